@@ -1,0 +1,18 @@
+#pragma once
+// Decoding of a GIF file held in memory into a still picture.
+
+#include <string_view>
+
+#include "platform/Picture.h"
+#include "platform/PictureProgress.h"
+
+namespace zonemap {
+
+// The first frame of the GIF in bytes, composed on the logical screen as 8-bit palette
+// indices (pixels outside the frame get the transparent index, else the background
+// index), with the frame's own palette, else the global one, else a grey ramp. Damaged
+// or truncated data, a file without a frame, and a screen or frame larger than the
+// picture limit give an empty picture. Reports the frame's rows as percent done.
+TPicture DecodeGif(std::string_view bytes, const TPictureProgress& progress = {});
+
+}  // namespace zonemap

@@ -1,0 +1,16 @@
+#pragma once
+// Decoding of a JPEG file held in memory into an RGB picture.
+
+#include <string_view>
+
+#include "platform/Picture.h"
+#include "platform/PictureProgress.h"
+
+namespace zonemap {
+
+// The JPEG in bytes as R, G, B pixels (grey and CMYK files are converted). Any error or
+// warning of the decoder (damaged or truncated data), and a size larger than the
+// picture limit, give an empty picture. Reports the rows as percent done.
+TPicture DecodeJpeg(std::string_view bytes, const TPictureProgress& progress = {});
+
+}  // namespace zonemap

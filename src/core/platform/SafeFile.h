@@ -1,0 +1,22 @@
+#pragma once
+// Writing a file so that a failure never leaves it half written, and reading one whole.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zonemap {
+
+// Replaces the file `path` with `bytes`: they go to a temporary file in the same folder,
+// are flushed to the disk and then renamed over the old file, which keeps its
+// permissions. A symbolic link is written through: its target gets the new contents
+// and the link stays a link. A file that we may not write is refused, as a plain write
+// would be. On any failure the temporary file is removed, the old file is untouched and
+// EFileError names `path` and the reason.
+void WriteFileSafely(const std::string& path, std::string_view bytes);
+
+// The whole contents of the regular file `path`, or nothing when it is missing, is not
+// a regular file or cannot be read. Never blocks on a pipe or a device.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+}  // namespace zonemap

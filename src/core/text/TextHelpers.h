@@ -1,0 +1,75 @@
+#pragma once
+// Small helpers on single-byte text. The core never decodes: every byte is a
+// character, and only the ASCII letters a-z have another case.
+//
+// Positions are 1-based. CharAt, TextLength and SubText are the one place where a
+// position turns into a std::string offset; everything else in the text engine goes
+// through them.
+
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "text/TextRange.h"
+
+namespace zonemap {
+
+// The length of s as a position count. A text longer than the largest position is
+// seen only up to that position, so position arithmetic never overflows.
+inline int TextLength(std::string_view s) {
+  return s.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(s.size());
+}
+// The character at position pos, or '\0' when pos lies outside 1..TextLength(s).
+inline char CharAt(std::string_view s, int pos) {
+  if (pos < 1 || pos > TextLength(s)) return '\0';
+  return s[static_cast<std::size_t>(pos) - 1];
+}
+// The len characters from pos, clipped to the text; empty for pos -1.
+std::string_view SubText(std::string_view s, int pos, int len);
+inline std::string_view SubText(std::string_view s, TTextRange r) {
+  return SubText(s, r.Pos, r.Len);
+}
+
+// ASCII-only case: 'a'..'z' become 'A'..'Z', every other byte stays as it is.
+char UpperChar(char ch);
+std::string UpperCase(std::string_view s);
+bool SameText(std::string_view a, std::string_view b);
+
+// A private copy of s. Items of the lists own their texts as std::string, so this is
+// the copy that the lists make when a text is stored.
+std::string NewCString(std::string_view s);
+
+// TAB, LF, CR and blank only.
+bool IsSpaceChar(char ch);
+// 'A'-'Z', 'a'-'z' and '_' only; digits are no name characters.
+bool IsNameChar(char ch);
+// Every character IsNameChar; true for the empty text.
+bool IsPlainWord(std::string_view s);
+
+// The first position at or after pos that is not IsSpaceChar; -1 when pos is -1 or
+// beyond the end, or when only spaces are left.
+int SkipSpaces(int pos, std::string_view s);
+// The first position p with from <= p <= to and s[p] == c; to when there is none
+// (also when from > to).
+int FindCharBetween(char c, int from, int to, std::string_view s);
+
+// The character sets of tag text handed to NextToken.
+inline constexpr std::string_view QuoteChars = "\"'";
+inline constexpr std::string_view DelimiterChars = "<=>";
+
+// The next token of tag text inside range: a run of ordinary characters, a single
+// delimiter, or one quoted string with its quotes (up to the end of the range when
+// the closing quote is missing). NoRange when only spaces are left.
+TTextRange NextToken(TTextRange range, std::string_view quoteChars,
+                     std::string_view delimiterChars, std::string_view s);
+
+// Splits s at its first '#': "page.html#m1" gives "page.html" and "m1"; without '#',
+// before is s and after is empty.
+void SplitAtHash(std::string_view s, std::string& before, std::string& after);
+
+// The tag text of a value in display form: a value in single quotes ('x') stays as it
+// is, anything else is put between double quotes.
+std::string QuoteValue(std::string_view s);
+
+}  // namespace zonemap
