@@ -1,0 +1,84 @@
+#include "document/Doc.h"
+
+#include <type_traits>
+
+#include "platform/MainHooks.h"
+#include "platform/Platform.h"
+#include "shell/Utils.h"
+
+namespace zonemap {
+
+namespace {
+
+template <class T>
+T* Given(T* view, std::type_identity_t<T>& none) {
+  return view ? view : &none;
+}
+
+}  // namespace
+
+TDoc::TDoc(const TDocViews& views)
+    : TNodeData(*this, 0, 0, "Doc"),
+      Html(Given(views.SourceLines, NullLines_)),
+      ObjectTree_(Given(views.ObjectTree, NullTree_)),
+      MapTabs_(Given(views.MapTabs, NullTabs_)),
+      PaintBox_(Given(views.PaintBox, NullPaintBox_)),
+      RulerHBox_(Given(views.RulerHBox, NullRulerH_)),
+      RulerVBox_(Given(views.RulerVBox, NullRulerV_)),
+      Inspector_(Given(views.Inspector, NullInspector_)),
+      Main_(views.Main) {
+  TakeRootItem();
+  SetFileName(std::string(NoName));
+  // From modified to not, so that Save starts disabled.
+  Modified_ = true;
+  SetModified(false);
+  Html.Text = StartPageText;
+  Html.StoreText();
+}
+
+TDoc::~TDoc() { ReleaseSubtree(); }
+
+TMainHooks& TDoc::MainHooks() { return Main_ ? *Main_ : *Platform().Main; }
+
+void TDoc::SetFileName(const std::string& path) {
+  if (path == FileName_) return;
+  FileName_ = path;
+  NoOverwritePrompt = false;
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  MainHooks().SetCaption(name + " - Zonemap");
+  ObjectTree().SetText(TreeItem(), FileStem(path));
+}
+
+void TDoc::BeginWait() {
+  Busy_ = true;
+  MainHooks().SetStatusText(1, "Wait please ...");
+  MainHooks().SetWaitCursor(true);
+}
+
+void TDoc::EndWait() {
+  Busy_ = false;
+  MainHooks().SetStatusText(1, "");
+  MainHooks().SetWaitCursor(false);
+}
+
+void TDoc::SetModified(bool modified) {
+  if (modified == Modified_) return;
+  Modified_ = modified;
+  MainHooks().SetSaveEnabled(modified);
+}
+
+void TDoc::EnsureActiveMap() {
+  if (!ActiveChild() && FirstChild()) FirstChild()->SetActive(true);
+}
+
+void TDoc::SetInspector(TInspectorHooks* inspector) {
+  Inspector_ = Given(inspector, NullInspector_);
+}
+
+// The page follows the map's name and loses the map's tags with the synchronisation
+// of the source; until then the page is left as it is.
+void TDoc::MapNameChanged(TMap&, const std::string&) {}
+void TDoc::MapBeforeDelete(TMap&) {}
+
+}  // namespace zonemap
