@@ -1,0 +1,231 @@
+#include "model/Area.h"
+
+#include <memory>
+#include <utility>
+
+#include "document/DocLink.h"
+#include "model/Layer.h"
+#include "model/Map.h"
+#include "platform/InspectorHooks.h"
+#include "platform/MainHooks.h"
+#include "shell/Messages.h"
+#include "shell/State.h"
+#include "text/TextHelpers.h"
+
+namespace zonemap {
+
+namespace {
+
+// The name column of the attribute table, as written into the tag.
+constexpr std::array<std::string_view, AreaAttrIndex::Count> AttrNames = {
+    "",           "ID",        "SHAPE",      "CLASS",          "STYLE",
+    "HREF",       "TARGET",    "ALT",        "TITLE",          "LANG",
+    "LANGUAGE",   "OnBlur",    "OnClick",    "OnDblClick",     "OnDragStart",
+    "OnFilterChange", "OnFocus", "OnHelp",   "OnKeyDown",      "OnKeyPress",
+    "OnKeyUp",    "OnMouseDown", "OnMouseMove", "OnMouseOut",  "OnMouseOver",
+    "OnMouseUp",  "COORDS"};
+
+// Indexes whose value lives in AttrValues_.
+bool IsStored(int index) {
+  return index >= AreaAttrIndex::Class && index <= AreaAttrIndex::OnMouseUp;
+}
+
+}  // namespace
+
+TArea::TArea(TKey key, TLayer& layer, int icon, bool appendLast, std::string_view id)
+    : TNodeData(key, layer, id, icon, icon, std::string(AreaBaseName), appendLast),
+      Points_(std::make_unique<TNodes>(*this)),
+      OtherAttrs_(std::make_unique<TAttrList>()) {
+  // Stored directly: the status bar is no place for an area that has no shape yet.
+  const TState& state = State();
+  AttrValues_[AreaAttrIndex::Href] = state.DefHref;
+  AttrValues_[AreaAttrIndex::Target] = state.DefTarget;
+  AttrValues_[AreaAttrIndex::Alt] = state.DefAlt;
+}
+
+TArea::TArea(TKey key, TArea& old)
+    : TNodeData(key, old),
+      Points_(std::move(old.Points_)),
+      AttrValues_(old.AttrValues_),
+      OtherAttrs_(std::move(old.OtherAttrs_)),
+      Settled_(old.Settled_) {
+  // The old area keeps empty lists, so that nothing it is still asked reaches null.
+  old.Points_ = std::make_unique<TNodes>(old);
+  old.OtherAttrs_ = std::make_unique<TAttrList>();
+  if (!Points_) Points_ = std::make_unique<TNodes>(*this);
+  if (!OtherAttrs_) OtherAttrs_ = std::make_unique<TAttrList>();
+  Points_->SetOwner(*this);
+}
+
+TArea::~TArea() = default;
+
+void TArea::SetShape(std::string shape, int kind) {
+  Shape_ = std::move(shape);
+  Kind_ = kind;
+}
+
+void TArea::ResetPoints() { Points_ = std::make_unique<TNodes>(*this); }
+
+TLayer& TArea::Layer() const { return static_cast<TLayer&>(*Parent()); }
+TMap& TArea::Map() const { return Layer().Map(); }
+TCanvas& TArea::Canvas() const { return Map().Canvas(); }
+void TArea::RefreshInspector() const { Doc().Inspector().Refresh(); }
+void TArea::RedrawMap() const { Map().Redraw(); }
+void TArea::SetModified() const { Doc().SetModified(true); }
+
+std::string TArea::GetAttr(int index) const {
+  switch (index) {
+    case AreaAttrIndex::Id: return Name();
+    case AreaAttrIndex::Shape: return Shape_;
+    case AreaAttrIndex::Coords: return CoordsText();
+    default:
+      if (IsStored(index)) return AttrValues_[static_cast<std::size_t>(index)];
+      return {};
+  }
+}
+
+void TArea::SetAttr(int index, const std::string& text) {
+  if (index == AreaAttrIndex::Id)
+    Rename(text);
+  else if (IsStored(index))
+    AttrValues_[static_cast<std::size_t>(index)] = text;
+  if (index == AreaAttrIndex::Id || index == AreaAttrIndex::Alt) ShowStatus();
+}
+
+std::string TArea::AttrName(int index) {
+  if (index < 1 || index >= AreaAttrIndex::Count) return {};
+  return std::string(AttrNames[static_cast<std::size_t>(index)]);
+}
+
+int TArea::AttrIndex(std::string_view name) {
+  if (name.empty()) return AreaAttrIndex::None;
+  for (int i = 1; i < AreaAttrIndex::Count; ++i)
+    if (SameText(name, AttrNames[static_cast<std::size_t>(i)])) return i;
+  return AreaAttrIndex::None;
+}
+
+std::string TArea::AttrText() const {
+  std::string text;
+  for (int i = 1; i < AreaAttrIndex::Count; ++i) {
+    const std::string value = GetAttr(i);
+    if (value.empty()) continue;
+    text += ' ';
+    text += AttrNames[static_cast<std::size_t>(i)];
+    text += '=';
+    text += QuoteValue(value);
+  }
+  return text;
+}
+
+std::string TArea::AreaTag() const {
+  return "     <AREA" + AttrText() + OtherAttrs_->BuildAttrs() + ">\r\n";
+}
+
+void TArea::ShowStatus() {
+  TDocLink& doc = Doc();
+  if (doc.Busy()) return;
+  doc.MainHooks().SetStatusText(
+      1, "Selected area : Id=" + QuoteValue(Name()) + "  Shape=" + QuoteValue(Shape_) +
+             "  Href=" + QuoteValue(GetAttr(AreaAttrIndex::Href)) +
+             "  Alt=" + QuoteValue(GetAttr(AreaAttrIndex::Alt)));
+}
+
+void TArea::SetAttrAsked(int index, const std::string& text) {
+  if (!GetAttr(index).empty() && !AskOverwriteAttr(AttrName(index))) return;
+  SetAttr(index, text);
+}
+
+void TArea::ApplyStatus(const std::string& text) {
+  if (text.empty()) return;
+  SetAttrAsked(AreaAttrIndex::OnMouseOver, "window.status='" + text + "'; return true;");
+  SetAttrAsked(AreaAttrIndex::OnMouseOut, "window.status=''; return true;");
+  RefreshInspector();
+}
+
+void TArea::ApplyHint(const std::string& text) {
+  if (text.empty()) return;
+  SetAttrAsked(AreaAttrIndex::Alt, text);
+  SetAttrAsked(AreaAttrIndex::Title, text);
+  RefreshInspector();
+}
+
+void TArea::Draw() {
+  if (!Settled_) return;
+  const TLayer& layer = Layer();
+  TCanvas& canvas = Canvas();
+  canvas.SetBrushColor(layer.BrushColor());
+  canvas.SetBrushStyle(layer.BrushStyle());
+  canvas.SetPenStyle(layer.PenStyle());
+  canvas.SetPenColor(layer.PenColor());
+  Paint(TPenMode::Copy);
+}
+
+void TArea::DrawXor() {
+  TCanvas& canvas = Canvas();
+  canvas.SetPenStyle(0);
+  canvas.SetPenColor(0x000000);
+  canvas.SetBrushStyle(1);
+  Paint(TPenMode::NotXor);
+}
+
+bool TArea::CanMoveTo(TNodeData& newParent) {
+  if (!Layer().Editable()) {
+    MsgMoveFromLocked();
+    return false;
+  }
+  // Areas live in layers only; anything else is no place for one.
+  auto* layer = dynamic_cast<TLayer*>(&newParent);
+  if (!layer) return false;
+  if (!layer->Editable()) {
+    MsgMoveToLocked();
+    return false;
+  }
+  return true;
+}
+
+void TArea::Activated() {
+  if (Layer().Visible()) RedrawMap();
+  TDocLink& doc = Doc();
+  doc.Inspector().SelectArea(this);
+  doc.MainHooks().UpdateCommands();
+}
+
+void TArea::Deactivated() {
+  TDocLink& doc = Doc();
+  // The area being activated repaints and selects itself.
+  if (const TNodeData* activating = doc.ActivatingNode(); activating && activating->Level() == 3)
+    return;
+  RedrawMap();
+  doc.Inspector().SelectArea(nullptr);
+  doc.MainHooks().UpdateCommands();
+}
+
+void TArea::NameChanged(const std::string&) { Doc().Inspector().AreaRenamed(); }
+
+void TArea::BeforeDelete() {
+  Settled_ = false;
+  Doc().Inspector().RemoveArea(*this);
+}
+
+void TArea::AfterDelete() { SetModified(); }
+
+void TArea::Paint(TPenMode) {
+  if (Active() && Settled_) Points_->DrawHandles();
+}
+
+void TArea::BeginDrag() {
+  Settled_ = false;
+  DrawXor();
+}
+
+void TArea::EndDrag(bool moved) {
+  Settled_ = true;
+  if (moved)
+    RedrawMap();
+  else
+    DrawXor();
+}
+
+void TArea::MoveHandle(int, int, int) {}
+
+}  // namespace zonemap

@@ -1,0 +1,131 @@
+#include "model/CircArea.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/Map.h"
+
+namespace zonemap {
+
+namespace {
+
+// The nearest integer, kept inside the int range.
+int RoundToInt(double v) {
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(std::lround(v));
+}
+
+double Distance(int x1, int y1, int x2, int y2) {
+  const double dx = static_cast<double>(x1) - x2;
+  const double dy = static_cast<double>(y1) - y2;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+TCircArea::TCircArea(TKey key, TLayer& layer, const TRect& r, bool appendLast,
+                     std::string_view id)
+    : TArea(key, layer, Icon, appendLast, id) {
+  Init(r);
+}
+
+TCircArea::TCircArea(TKey key, TArea& old) : TCircArea(key, old, old.Bounds()) {}
+
+// The bounds are taken before the base takes the old area's points over: a polygon's
+// bounds are its points.
+TCircArea::TCircArea(TKey key, TArea& old, const TRect& bounds) : TArea(key, old) {
+  ResetPoints();
+  Init(bounds);
+  SetImage(Icon);
+  SetActiveImage(Icon);
+}
+
+void TCircArea::Init(const TRect& r) {
+  SetShape("CIRCLE", CircKind);
+  const TRect s = NormalizeRect(CircleSquare(r));
+  // In 64 bits, so that the sums of far coordinates do not wrap; div truncates.
+  CentreY_ = static_cast<int>((static_cast<long long>(s.Top) + s.Bottom) / 2);
+  CentreX_ = static_cast<int>((static_cast<long long>(s.Left) + s.Right) / 2);
+  Radius_ = static_cast<int>((static_cast<long long>(s.Right) - s.Left) / 2);
+  for (int i = 0; i < 8; ++i) Points().AddPoint(0, 0);
+  SyncPoints();
+}
+
+void TCircArea::SyncPoints() {
+  TNodes& points = Points();
+  for (int i = 0; i < 8; ++i) {
+    const double angle = i * std::numbers::pi / 4;
+    points.SetPoint(i, RoundToInt(CentreX_ + Radius_ * std::cos(angle)),
+                    RoundToInt(CentreY_ + Radius_ * std::sin(angle)));
+  }
+}
+
+void TCircArea::SetCentreX(int v) {
+  if (v == CentreX_) return;
+  CentreX_ = v;
+  SyncPoints();
+  RefreshInspector();
+  RedrawMap();
+}
+
+void TCircArea::SetCentreY(int v) {
+  if (v == CentreY_) return;
+  CentreY_ = v;
+  SyncPoints();
+  RefreshInspector();
+  RedrawMap();
+}
+
+void TCircArea::SetRadius(int v) {
+  if (v == Radius_ || v < 1) return;
+  Radius_ = v;
+  SyncPoints();
+  RefreshInspector();
+  if (Settled()) RedrawMap();
+}
+
+std::string TCircArea::DisplayName() const { return "[CircArea]"; }
+
+std::string TCircArea::CoordsText() const { return ShiftedCoordsText(0, 0); }
+
+std::string TCircArea::ShiftedCoordsText(int dx, int dy) const {
+  return std::to_string(CentreX_ + dx) + "," + std::to_string(CentreY_ + dy) + "," +
+         std::to_string(Radius_);
+}
+
+TRect TCircArea::Bounds() const {
+  return {CentreX_ - Radius_, CentreY_ - Radius_, CentreX_ + Radius_, CentreY_ + Radius_};
+}
+
+void TCircArea::Paint(TPenMode mode) {
+  TCanvas& canvas = Canvas();
+  canvas.SetPenMode(mode);
+  const int x = CentreX_ + TMap::Margin;
+  const int y = CentreY_ + TMap::Margin;
+  // The canvas leaves out the far edges; the circle's box covers them.
+  canvas.Ellipse(x - Radius_, y - Radius_, x + Radius_ + 1, y + Radius_ + 1);
+  TArea::Paint(mode);
+}
+
+bool TCircArea::HitTest(int x, int y) const {
+  return Distance(x, y, CentreX_, CentreY_) <= Radius_;
+}
+
+void TCircArea::DragTo(int x, int y) {
+  if (Settled()) return;
+  DrawXor();
+  // Point 0, the one that follows the pointer, is the rightmost point.
+  CentreX_ = x - Radius_;
+  CentreY_ = y;
+  SyncPoints();
+  DrawXor();
+  RefreshInspector();
+  SetModified();
+}
+
+void TCircArea::MoveHandle(int, int x, int y) {
+  SetRadius(RoundToInt(Distance(CentreX_, CentreY_, x, y)));
+}
+
+}  // namespace zonemap

@@ -1,0 +1,247 @@
+#include "model/Map.h"
+
+#include "document/DocLink.h"
+#include "model/Area.h"
+#include "model/Layer.h"
+#include "model/Lines.h"
+#include "model/Ruler.h"
+#include "platform/DrawingSurface.h"
+#include "platform/InspectorHooks.h"
+#include "platform/LoadPicture.h"
+#include "platform/MainHooks.h"
+#include "platform/TabStrip.h"
+#include "shell/State.h"
+#include "shell/Utils.h"
+#include "text/TextHelpers.h"
+
+namespace zonemap {
+
+namespace {
+
+// What ClearBox paints the surface with before a resize shows the new size.
+constexpr TColor Silver = 0xC0C0C0;
+constexpr TColor White = 0xFFFFFF;
+// How near a guideline must be to attract a point.
+constexpr int SnapReach = 15;
+
+}  // namespace
+
+TMap::TMap(TKey key, TNodeData& doc, std::string_view wantedName)
+    : TNodeData(key, doc, {}, MapActiveImage, MapImage, "Map", true),
+      Box_(&Doc().PaintBox()),
+      Canvas_(&Box_->Canvas()) {
+  // The generated name stands unless the wanted one is free; the map is in the tree
+  // already, so a wanted name equal to the generated one keeps it anyway.
+  if (!wantedName.empty() && !Root().ContainsName(UpperCase(wantedName)))
+    AssignName(std::string(wantedName));
+  HorzRuler_ = std::make_unique<TRuler>(Doc().RulerHBox(), *Box_, false);
+  HorzRuler_->Origin = HorzRulerOrigin;
+  VertRuler_ = std::make_unique<TRuler>(Doc().RulerVBox(), *Box_, true);
+  VertRuler_->Origin = VertRulerOrigin;
+  GuideV_ = std::make_unique<TLines>(*Box_, true, false);
+  GuideH_ = std::make_unique<TLines>(*Box_, false, false);
+  CutV_ = std::make_unique<TLines>(*Box_, true, true);
+  CutH_ = std::make_unique<TLines>(*Box_, false, true);
+  // Selecting the tab activates the map at once; all it paints with exists by now.
+  TTabStrip& tabs = Doc().MapTabs();
+  tabs.AddTab(Name(), this);
+  tabs.SetTabIndex(IndexInParent());
+  const TState& state = State();
+  CrossSize = state.CrossSize;
+  CutType = state.CutType;
+  Prefix = Name();
+  // The project reader sets what the file holds instead.
+  if (!Doc().LoadingProject()) {
+    ImgAttrs.Assign(state.MapAttributes);
+    CrossAltName = state.CrossAltName;
+    CrossAlt = state.CrossAlt;
+    HorzLetter = true;
+  }
+}
+
+TMap::~TMap() {
+  // By now the map has left its parent's list, so its tab is found by the map.
+  TTabStrip& tabs = Doc().MapTabs();
+  for (int i = 0; i < tabs.TabCount(); ++i) {
+    if (tabs.TabMap(i) == this) {
+      tabs.RemoveTab(i);
+      break;
+    }
+  }
+  ClearBox();
+}
+
+std::string TMap::ImgTag() const {
+  return "<IMG SRC=\"" + MakeRelativePath(ImageSrc_, State().HtmlDir) + "\" USEMAP=\"#" +
+         Name() + "\" WIDTH=" + std::to_string(Width_) + " HEIGHT=" + std::to_string(Height_) +
+         ImgAttrs.BuildAttrs() + ">";
+}
+
+std::string TMap::MapBlock() const {
+  std::string block = "<MAP NAME=\"" + Name() + "\">\r\n";
+  for (int i = 0; i < ChildCount(); ++i) {
+    const TLayer& layer = *LayerAt(i);
+    if (!layer.Exportable()) continue;
+    for (int j = 0; j < layer.ChildCount(); ++j) block += layer.AreaAt(j)->AreaTag();
+  }
+  return block + "</MAP>";
+}
+
+void TMap::SetImageSrc(const std::string& path) {
+  if (path == ImageSrc_) return;
+  LoadPicture(path, Picture_);
+  ImageSrc_ = path;
+  SetWidth(Picture_.Width());
+  SetHeight(Picture_.Height());
+  // Surface, tab set and inspector as on activation.
+  Activated();
+}
+
+void TMap::SetWidth(int w) {
+  if (w == Width_ || w < 0) return;
+  Width_ = w;
+  ClearBox();
+  Box_->SetWidth(Width_ + 2 * Margin);
+  HorzRuler_->SetScroll(0);
+  Redraw();
+}
+
+void TMap::SetHeight(int h) {
+  if (h == Height_ || h < 0) return;
+  Height_ = h;
+  ClearBox();
+  Box_->SetHeight(Height_ + 2 * Margin);
+  VertRuler_->SetScroll(0);
+  Redraw();
+}
+
+void TMap::FitBox() {
+  Box_->SetWidth(Width_ + 2 * Margin);
+  Box_->SetHeight(Height_ + 2 * Margin);
+}
+
+void TMap::ClearBox() {
+  Canvas_->SetBrushStyle(0);
+  Canvas_->SetBrushColor(Silver);
+  Canvas_->FillRect(0, 0, Box_->Width(), Box_->Height());
+}
+
+void TMap::Redraw() {
+  if (!Active()) return;
+  TCanvas& canvas = *Canvas_;
+  const int w = Width_;
+  const int h = Height_;
+  const int bw = Box_->Width();
+  const int bh = Box_->Height();
+  canvas.SetBrushStyle(0);
+  canvas.SetBrushColor(ButtonFaceColor);
+  canvas.FillRect(0, 0, w + Margin, Margin);             // above the picture
+  canvas.FillRect(w + Margin, 0, bw, h + Margin);        // right of it
+  canvas.FillRect(Margin, h + Margin, bw, bh);           // below it
+  canvas.FillRect(0, Margin, Margin, bh);                // left of it
+  if (!Picture_.Empty()) {
+    canvas.StretchDraw(Margin, Margin, Margin + w, Margin + h, Picture_);
+  } else {
+    canvas.SetBrushColor(White);
+    canvas.FillRect(Margin, Margin, Margin + w, Margin + h);
+  }
+  // The user may have scrolled since the rulers were painted.
+  if (const int pos = Box_->HorzScrollPos(); pos != HorzRuler_->Scroll() + Margin)
+    HorzRuler_->SetScroll(pos - Margin);
+  if (const int pos = Box_->VertScrollPos(); pos != VertRuler_->Scroll() + Margin)
+    VertRuler_->SetScroll(pos - Margin);
+  for (int i = 0; i < ChildCount(); ++i) {
+    const TLayer& layer = *LayerAt(i);
+    if (!layer.Visible()) continue;
+    for (int j = 0; j < layer.ChildCount(); ++j) layer.AreaAt(j)->Draw();
+  }
+  const TState& state = State();
+  if (state.GuidesVisible) {
+    GuideH_->DrawAll();
+    GuideV_->DrawAll();
+  }
+  if (state.CutlinesVisible) {
+    CutH_->DrawAll();
+    CutV_->DrawAll();
+  }
+}
+
+TLayer& TMap::NewLayer() {
+  TLayer& layer = TNodeData::Create<TLayer>(*this, false);
+  layer.SetActive(true);
+  Doc().SetModified(true);
+  return layer;
+}
+
+TLayer* TMap::LayerAt(int i) const { return static_cast<TLayer*>(ChildAt(i)); }
+
+TLayer* TMap::ActiveLayer() const { return static_cast<TLayer*>(ActiveChild()); }
+
+TArea* TMap::ActiveArea() const {
+  const TLayer* layer = ActiveLayer();
+  return layer ? layer->ActiveArea() : nullptr;
+}
+
+TLayer& TMap::EnsureActiveLayer() {
+  if (TLayer* layer = ActiveLayer()) return *layer;
+  if (TLayer* first = LayerAt(0)) {
+    first->SetActive(true);
+    return *first;
+  }
+  return NewLayer();
+}
+
+void TMap::PurgeCutlines() {
+  // From the last line to the first, so that a removal moves no line still to visit.
+  for (int i = CutV_->Count() - 1; i >= 0; --i) {
+    const int x = CutV_->Position(i);
+    if (x >= Width_ - 1 || x <= 0) CutV_->DeleteItem(i);
+  }
+  for (int i = CutH_->Count() - 1; i >= 0; --i) {
+    const int y = CutH_->Position(i);
+    if (y >= Height_ - 1 || y <= 0) CutH_->DeleteItem(i);
+  }
+  Redraw();
+}
+
+TPoint TMap::SnapPoint(TPoint p) const {
+  const TState& state = State();
+  if (!state.Snap || !state.GuidesVisible) return p;
+  if (const int i = GuideH_->FindNear(p.y, SnapReach); i >= 0) p.y = GuideH_->Position(i);
+  if (const int i = GuideV_->FindNear(p.x, SnapReach); i >= 0) p.x = GuideV_->Position(i);
+  return p;
+}
+
+void TMap::Activated() {
+  Doc().MapTabs().SetTabIndex(IndexInParent());
+  Doc().Inspector().RebuildAreaList();
+  FitBox();
+  VertRuler_->SetScroll(SavedVScroll);
+  HorzRuler_->SetScroll(SavedHScroll);
+  Redraw();
+  Doc().MainHooks().UpdateCommands();
+}
+
+void TMap::Deactivated() {
+  SavedVScroll = VertRuler_->Scroll();
+  SavedHScroll = HorzRuler_->Scroll();
+}
+
+void TMap::NameChanged(const std::string& oldName) {
+  Doc().MapTabs().SetTabText(IndexInParent(), Name());
+  Doc().MapNameChanged(*this, oldName);
+}
+
+void TMap::BeforeDelete() {
+  if (Root().ChildCount() == 1) {
+    Box_->SetWidth(0);
+    Box_->SetHeight(0);
+    HorzRuler_->Clear();
+    VertRuler_->Clear();
+  }
+  Doc().MapBeforeDelete(*this);
+  SetActive(false);
+  Doc().Inspector().RebuildAreaList();
+}
+
+}  // namespace zonemap

@@ -1,0 +1,76 @@
+#include "model/Nodes.h"
+
+#include <cstdlib>
+
+#include "document/DocLink.h"
+#include "model/Area.h"
+#include "model/Map.h"
+
+namespace zonemap {
+
+std::unique_ptr<TParItem> TNodes::NewPoint(int x, int y) {
+  auto item = NewItem();
+  item->First = TParInt{x};
+  item->Second = TParInt{y};
+  return item;
+}
+
+int TNodes::AddPoint(int x, int y) { return AddItem(NewPoint(x, y)); }
+
+int TNodes::X(int i) const { return static_cast<int>(FirstIntAt(i)); }
+int TNodes::Y(int i) const { return static_cast<int>(SecondIntAt(i)); }
+TPoint TNodes::PointAt(int i) const { return {X(i), Y(i)}; }
+
+void TNodes::SetPoint(int i, int x, int y) {
+  SetX(i, x);
+  SetY(i, y);
+}
+
+void TNodes::SetX(int i, int x) { SetFirstIntAt(i, x); }
+void TNodes::SetY(int i, int y) { SetSecondIntAt(i, y); }
+
+bool TNodes::SamePoint(int i, int j) const { return PointAt(i) == PointAt(j); }
+
+void TNodes::DrawHandle(int i) {
+  TCanvas& canvas = Owner_->Map().Canvas();
+  canvas.SetPenColor(0x000000);
+  canvas.SetPenStyle(0);
+  canvas.SetBrushStyle(1);
+  canvas.SetPenMode(TPenMode::Copy);
+  const int x = X(i) + TMap::Margin;
+  const int y = Y(i) + TMap::Margin;
+  canvas.Rectangle(x - HandleReach, y - HandleReach, x + HandleReach + 1, y + HandleReach + 1);
+}
+
+void TNodes::DrawHandles() {
+  for (int i = 0; i < Count(); ++i) DrawHandle(i);
+}
+
+int TNodes::HandleAt(int x, int y) const {
+  for (int i = 0; i < Count(); ++i) {
+    // In 64 bits: a far point must not wrap round into reach.
+    const long long dx = static_cast<long long>(x) - X(i);
+    const long long dy = static_cast<long long>(y) - Y(i);
+    if (std::llabs(dx) <= HandleReach && std::llabs(dy) <= HandleReach) return i;
+  }
+  return -1;
+}
+
+void TNodes::BeginHandleDrag() {
+  Owner_->SetSettled(false);
+  Owner_->DrawXor();
+}
+
+void TNodes::DragHandle(int i, int x, int y) {
+  Owner_->Doc().SetModified(true);
+  Owner_->DrawXor();
+  Owner_->MoveHandle(i, x, y);
+  Owner_->DrawXor();
+}
+
+void TNodes::EndHandleDrag() {
+  Owner_->SetSettled(true);
+  Owner_->Map().Redraw();
+}
+
+}  // namespace zonemap
