@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "document/DocFiles.h"
+#include "document/Sync.h"
 #include "platform/MainHooks.h"
 #include "platform/Platform.h"
 #include "shell/Utils.h"
@@ -32,8 +34,8 @@ TDoc::TDoc(const TDocViews& views)
   // From modified to not, so that Save starts disabled.
   Modified_ = true;
   SetModified(false);
-  Html.Text = StartPageText;
-  Html.StoreText();
+  // Empty, with the starting page; nothing is modified yet, so nothing is asked.
+  NewDocument(*this);
 }
 
 TDoc::~TDoc() { ReleaseSubtree(); }
@@ -76,9 +78,10 @@ void TDoc::SetInspector(TInspectorHooks* inspector) {
   Inspector_ = Given(inspector, NullInspector_);
 }
 
-// The page follows the map's name and loses the map's tags with the synchronisation
-// of the source; until then the page is left as it is.
-void TDoc::MapNameChanged(TMap&, const std::string&) {}
-void TDoc::MapBeforeDelete(TMap&) {}
+void TDoc::MapNameChanged(TMap& map, const std::string& oldName) {
+  RenameMapTags(*this, map, oldName);
+}
+
+void TDoc::MapBeforeDelete(TMap& map) { RemoveMapTags(*this, map); }
 
 }  // namespace zonemap

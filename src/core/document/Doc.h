@@ -83,6 +83,8 @@ public:
   void SetFileName(const std::string& path);
   // The HTML copy of a project file; empty for an HTML document.
   const std::string& HtmlCopyName() const { return HtmlCopyName_; }
+  // Sets it together with the Save Copy As and Save All commands (DocFiles.h).
+  friend void SetHtmlCopyName(TDoc& doc, const std::string& path);
 
   // Busy with the wait note in the status bar and the hourglass, and back.
   void BeginWait();
