@@ -1,0 +1,245 @@
+#include "platform/QtCanvas.h"
+
+#include <QBrush>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
+#include <QPolygon>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Picture.h"
+#include "platform/QtText.h"
+
+namespace zonemap {
+
+namespace {
+
+constexpr int PenStyleClear = 5;
+constexpr int BrushStyleClear = 1;
+
+Qt::PenStyle QtPenStyle(int style) {
+  switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case PenStyleClear: return Qt::NoPen;
+    default: return Qt::SolidLine;
+  }
+}
+
+Qt::BrushStyle QtBrushStyle(int style) {
+  switch (style) {
+    case BrushStyleClear: return Qt::NoBrush;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::FDiagPattern;
+    case 5: return Qt::BDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+  }
+}
+
+QPainter::CompositionMode Composition(TPenMode mode) {
+  switch (mode) {
+    case TPenMode::NotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case TPenMode::Not: return QPainter::RasterOp_NotDestination;
+    case TPenMode::Copy: break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+// Left <= right and top <= bottom, as the platform's drawing calls take either order.
+QRect SpanRect(int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+}  // namespace
+
+TQtCanvas::TQtCanvas()
+    : ButtonFace_(QGuiApplication::palette().color(QPalette::Button)) {}
+
+void TQtCanvas::SetView(const QRect& view, const QColor& fill) {
+  if (view.size() != View_.size() || Image_.isNull() != view.isEmpty()) {
+    Image_ = view.isEmpty() ? QImage() : QImage(view.size(), QImage::Format_RGB32);
+    if (!Image_.isNull()) Image_.fill(fill);
+  }
+  View_ = view;
+}
+
+void TQtCanvas::Fill(const QColor& color) {
+  if (!Image_.isNull()) Image_.fill(color);
+}
+
+QColor TQtCanvas::ToQColor(TColor color) const {
+  if (color == ButtonFaceColor) return ButtonFace_;
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+bool TQtCanvas::Begin(QPainter& painter, bool penMode) {
+  if (Image_.isNull()) return false;
+  painter.begin(&Image_);
+  // Surface coordinates; hatches then line up with the surface, not with the view.
+  painter.translate(-View_.topLeft());
+  painter.setCompositionMode(penMode ? Composition(PenMode_) : QPainter::CompositionMode_SourceOver);
+  return true;
+}
+
+void TQtCanvas::Done() {
+  if (Changed) Changed();
+}
+
+bool TQtCanvas::PenVisible() const { return QtPenStyle(PenStyle_) != Qt::NoPen; }
+bool TQtCanvas::BrushVisible() const { return QtBrushStyle(BrushStyle_) != Qt::NoBrush; }
+
+QPen TQtCanvas::Pen() const {
+  if (!PenVisible()) return Qt::NoPen;
+  // Flat caps leave out the end pixel of a line; widths below 1 draw one pixel wide.
+  return QPen(ToQColor(PenColor_), std::max(1, PenWidth_), QtPenStyle(PenStyle_), Qt::FlatCap,
+              Qt::MiterJoin);
+}
+
+QBrush TQtCanvas::Brush() const {
+  if (!BrushVisible()) return Qt::NoBrush;
+  return QBrush(ToQColor(BrushColor_), QtBrushStyle(BrushStyle_));
+}
+
+void TQtCanvas::Box(TShape shape, int x1, int y1, int x2, int y2) {
+  const QRect span = SpanRect(x1, y1, x2, y2);
+  if (span.isEmpty() || (!PenVisible() && !BrushVisible())) return;
+  QPainter painter;
+  if (!Begin(painter, true)) return;
+  const int w = span.width();
+  const int h = span.height();
+  // Qt outlines a rectangle one pixel beyond its width; giving it one less keeps the
+  // outline on the span's last column and row.
+  const QRect outline(span.x(), span.y(), w - 1, h - 1);
+  if (w == 1 || h == 1) {
+    // The outline is the whole span; a line covers it without drawing a pixel twice.
+    if (PenVisible()) {
+      painter.setPen(Pen());
+      painter.drawLine(span.topLeft(),
+                       w == 1 ? QPoint(span.x(), span.y() + h) : QPoint(span.x() + w, span.y()));
+    } else {
+      painter.fillRect(span, Brush());
+    }
+  } else if (shape == TShape::Rectangle) {
+    if (PenVisible()) {
+      // The inside and the outline apart, so that no pixel is drawn twice.
+      if (BrushVisible() && w > 2 && h > 2)
+        painter.fillRect(span.adjusted(1, 1, -1, -1), Brush());
+      painter.setPen(Pen());
+      painter.drawRect(outline);
+    } else {
+      painter.fillRect(span, Brush());
+    }
+  } else {
+    QPen pen = Pen();
+    if (!PenVisible() && QtBrushStyle(BrushStyle_) == Qt::SolidPattern)
+      // A solid ellipse without a pen still fills its whole span: its rim in the brush.
+      pen = QPen(ToQColor(BrushColor_), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Brush());
+    painter.drawEllipse(outline);
+  }
+  painter.end();
+  Done();
+}
+
+void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) { Box(TShape::Rectangle, x1, y1, x2, y2); }
+
+void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) { Box(TShape::Ellipse, x1, y1, x2, y2); }
+
+void TQtCanvas::Polygon(std::span<const TPoint> points) {
+  if (points.size() < 2 || (!PenVisible() && !BrushVisible())) return;
+  QPolygon polygon(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i)
+    polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  QPainter painter;
+  if (!Begin(painter, true)) return;
+  painter.setPen(Pen());
+  painter.setBrush(Brush());
+  // Alternate filling: a self-crossing outline leaves the crossed parts empty.
+  painter.drawPolygon(polygon, Qt::OddEvenFill);
+  painter.end();
+  Done();
+}
+
+void TQtCanvas::MoveTo(int x, int y) { Pos_ = QPoint(x, y); }
+
+void TQtCanvas::LineTo(int x, int y) {
+  const QPoint from = std::exchange(Pos_, QPoint(x, y));
+  // A line to where it starts has no pixels, its only one being its end.
+  if (from == Pos_ || !PenVisible()) return;
+  QPainter painter;
+  if (!Begin(painter, true)) return;
+  painter.setPen(Pen());
+  painter.drawLine(from, Pos_);
+  painter.end();
+  Done();
+}
+
+void TQtCanvas::FillRect(int x1, int y1, int x2, int y2) {
+  const QRect span = SpanRect(x1, y1, x2, y2);
+  if (span.isEmpty() || !BrushVisible()) return;
+  QPainter painter;
+  if (!Begin(painter, false)) return;
+  painter.fillRect(span, Brush());
+  painter.end();
+  Done();
+}
+
+void TQtCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TPicture& picture) {
+  const QRect target = SpanRect(x1, y1, x2, y2);
+  if (target.isEmpty() || picture.Empty() || Image_.isNull()) return;
+  // Nothing of the picture in view: no need to look at its pixels at all.
+  if (!target.intersects(View_)) return;
+  const QImage& image = Pictures_.Image(picture, target.size());
+  if (image.isNull()) return;
+  QPainter painter;
+  if (!Begin(painter, false)) return;
+  if (image.size() == target.size())
+    painter.drawImage(target.topLeft(), image);
+  else
+    painter.drawImage(target, image);
+  painter.end();
+  Done();
+}
+
+void TQtCanvas::SetFont(const TFont& font) {
+  QFont qfont(ToQString(font.Name));
+  if (font.Height > 0)
+    qfont.setPixelSize(font.Height);
+  else if (font.Size > 0)
+    qfont.setPointSize(font.Size);
+  Font_ = qfont;
+  Escapement_ = font.Escapement;
+}
+
+void TQtCanvas::TextOut(int x, int y, std::string_view text) {
+  if (text.empty()) return;
+  QPainter painter;
+  if (!Begin(painter, false)) return;
+  painter.setFont(Font_);
+  painter.setPen(Qt::black);
+  // The text turns about its top-left corner; 900 tenths of a degree run upwards.
+  painter.translate(x, y);
+  painter.rotate(-Escapement_ / 10.0);
+  painter.drawText(QPoint(0, QFontMetrics(Font_).ascent()), ToQString(text));
+  painter.end();
+  Done();
+}
+
+TTextExtent TQtCanvas::TextExtent(std::string_view text) {
+  const QFontMetrics metrics(Font_);
+  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+}  // namespace zonemap
