@@ -31,11 +31,12 @@ TDoc::TDoc(const TDocViews& views)
       Main_(views.Main) {
   TakeRootItem();
   SetFileName(std::string(NoName));
-  // From modified to not, so that Save starts disabled.
-  Modified_ = true;
-  SetModified(false);
   // Empty, with the starting page; nothing is modified yet, so nothing is asked.
   NewDocument(*this);
+  // From modified to not, so that Save starts disabled, whatever the window heard
+  // before.
+  Modified_ = true;
+  SetModified(false);
 }
 
 TDoc::~TDoc() { ReleaseSubtree(); }

@@ -48,6 +48,15 @@ public:
   // Removes the map's tab and clears the surface.
   ~TMap() override;
 
+  // The mouse operations of the editing code (model/Editing.h), the values of DragMode.
+  static constexpr std::uint8_t ModeIdle = 0;
+  static constexpr std::uint8_t ModeLine = 1;     // a guideline or cutline is dragged
+  static constexpr std::uint8_t ModeHandle = 2;   // a handle of the active area is dragged
+  static constexpr std::uint8_t ModeMove = 3;     // an area is moved
+  static constexpr std::uint8_t ModeRect = 4;     // a rectangle is drawn
+  static constexpr std::uint8_t ModeCircle = 5;   // a circle is drawn
+  static constexpr std::uint8_t ModePolygon = 6;  // a polygon is drawn vertex by vertex
+
   // Left to the editing code: the mouse operation in progress (0 none) and its state.
   std::uint8_t DragMode = 0;
   int DragX = 0;
@@ -58,6 +67,13 @@ public:
   // The press point of a rubber shape, the last vertex of a polygon being drawn.
   int AnchorX = 0;
   int AnchorY = 0;
+  // The press the platform sends right after the double click that closed a polygon
+  // is not a new start.
+  bool SkipNextPress = false;
+  // The release of the press that started a polygon adds no vertex.
+  bool SkipNextRelease = false;
+  // The area being moved has left its place since the press.
+  bool AreaMoved = false;
 
   // The attributes of the IMG tag other than SRC, USEMAP, WIDTH and HEIGHT, in order.
   TAttrList ImgAttrs;

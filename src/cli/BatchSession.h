@@ -1,0 +1,44 @@
+#pragma once
+// What every command of the batch tool runs in: the settings read from the usual
+// settings file (never written back), the message UI that prints to standard error,
+// and one document without views.
+
+#include <iostream>
+#include <string>
+
+#include "CliMessageUi.h"
+#include "document/Doc.h"
+#include "platform/Platform.h"
+#include "shell/State.h"
+
+namespace zonemap {
+
+// The exit status of the tool.
+enum TExitCode : int {
+  ExitOk = 0,      // the command completed
+  ExitFailed = 1,  // a file could not be read or written
+  ExitUsage = 2,   // wrong arguments
+};
+
+class TBatchSession {
+public:
+  TBatchSession();
+  TBatchSession(const TBatchSession&) = delete;
+  TBatchSession& operator=(const TBatchSession&) = delete;
+
+  // Opens the file as the editor's Open does. False when it does not exist or the
+  // project reader refused it (each with its message on standard error).
+  bool Open(const std::string& fileName);
+
+  TStateScope Settings;
+  TCliMessageUi Ui{std::cerr};
+  TPlatformScope Scope{&Ui};
+  TDoc Doc;
+};
+
+// The path made absolute against the working folder, with "." and ".." resolved, as
+// a file dialog would hand it over: the document's folder is the base of relative
+// picture paths.
+std::string AbsoluteFileName(const std::string& path);
+
+}  // namespace zonemap

@@ -1,0 +1,30 @@
+#include "CliCommand.h"
+
+#include "ConvertCommand.h"
+#include "CutCommand.h"
+#include "ListCommand.h"
+
+namespace zonemap {
+
+std::span<const TCliCommand> CliCommands() {
+  static const TCliCommand Commands[] = {
+      {"convert", "IN OUT",
+       "Opens IN (an HTML page or a .zon project) and saves it as OUT: a project when\n"
+       "OUT ends in .zon (any case), an HTML page otherwise. Relative picture paths\n"
+       "are rewritten against OUT's folder.",
+       2, RunConvert},
+      {"list", "IN",
+       "Prints the maps of IN (name, picture, size), their layers (name, switches,\n"
+       "look) and their areas (shape, ID, COORDS, HREF), one per line, indented by\n"
+       "level.",
+       1, RunList},
+      {"cut", "IN [MAP]",
+       "Opens IN and cuts the map named MAP (without MAP: the active one) along its\n"
+       "cutlines: a GIF picture and an HTML page per part, beside the map's picture.\n"
+       "Fails (status 1) when there is no such map or nothing was cut.",
+       1, RunCut, 2},
+  };
+  return Commands;
+}
+
+}  // namespace zonemap

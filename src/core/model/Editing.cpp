@@ -1,0 +1,442 @@
+#include "model/Editing.h"
+
+#include <cmath>
+#include <variant>
+
+#include "document/DocLink.h"
+#include "model/Area.h"
+#include "model/CircArea.h"
+#include "model/Layer.h"
+#include "model/Lines.h"
+#include "model/Map.h"
+#include "model/PolyArea.h"
+#include "model/RectArea.h"
+#include "model/Ruler.h"
+#include "platform/Canvas.h"
+#include "platform/DrawingSurface.h"
+#include "platform/InspectorHooks.h"
+#include "shell/Messages.h"
+#include "shell/State.h"
+
+namespace zonemap {
+
+namespace {
+
+// The tools of the Tool setting.
+constexpr int ArrowTool = 1;
+constexpr int RectTool = 2;
+constexpr int CircleTool = 3;
+constexpr int PolygonTool = 4;
+
+// How near the pointer must be to a line to pick it up.
+constexpr int LineReach = 2;
+
+TPoint ToMap(int x, int y) { return {x - TMap::Margin, y - TMap::Margin}; }
+
+bool Workable(const TLayer& layer) { return layer.Visible() && layer.Editable(); }
+
+// The active area when its layer lets the mouse at it.
+TArea* WorkableActiveArea(const TMap& map) {
+  TArea* area = map.ActiveArea();
+  return area && Workable(area->Layer()) ? area : nullptr;
+}
+
+// The area DragTarget names, as long as it is still one of the map's areas: the user
+// may delete or convert the area while the mouse is on its way, and what is gone must
+// not be touched.
+TArea* DraggedArea(const TMap& map) {
+  TArea* const* target = std::get_if<TArea*>(&map.DragTarget);
+  if (!target || !*target) return nullptr;
+  for (int i = 0; i < map.ChildCount(); ++i) {
+    const TLayer& layer = *map.LayerAt(i);
+    for (int j = 0; j < layer.ChildCount(); ++j)
+      if (layer.AreaAt(j) == *target) return *target;
+  }
+  return nullptr;
+}
+
+// The handle DragTarget names on the active area, or -1 when the area or the handle
+// has gone since the press.
+int DraggedHandle(const TMap& map, TArea*& area) {
+  area = map.ActiveArea();
+  const int* index = std::get_if<int>(&map.DragTarget);
+  if (!area || !index || *index < 0 || *index >= area->Points().Count()) return -1;
+  return *index;
+}
+
+// Ends whatever operation the map was in.
+void Idle(TMap& map) {
+  map.DragMode = TMap::ModeIdle;
+  map.DragTarget = std::monostate{};
+}
+
+void FollowPointer(TMap& map, TPoint p) {
+  map.HorzRuler().SetMarker(p.x);
+  map.VertRuler().SetMarker(p.y);
+}
+
+void SetXorPen(TCanvas& canvas) {
+  canvas.SetBrushStyle(1);
+  canvas.SetPenColor(0x000000);
+  canvas.SetPenMode(TPenMode::NotXor);
+  canvas.SetPenStyle(0);
+}
+
+// The rubber circle's radius: the distance from the centre to the rubber point.
+int RubberRadius(const TMap& map) {
+  const double dx = static_cast<double>(map.DragX) - map.AnchorX;
+  const double dy = static_cast<double>(map.DragY) - map.AnchorY;
+  return static_cast<int>(std::lround(std::sqrt(dx * dx + dy * dy)));
+}
+
+// The four steps every area drawn with the mouse ends with.
+void Introduce(TArea& area) {
+  area.Draw();
+  area.Doc().Inspector().AddArea(area);
+  area.SetActive(true);
+  area.Doc().SetModified(true);
+}
+
+// A rectangle or circle too small to have been dragged.
+bool WasClick(const TRect& r) { return r.Top + 1 >= r.Bottom || r.Left + 1 >= r.Right; }
+
+// The box of a clicked area of w by h pixels at p.
+TRect ClickedBox(TPoint p, int w, int h) {
+  if (State().NewAreaAtCorner) return {p.x, p.y, p.x + w, p.y + h};
+  return {p.x - w / 2, p.y - h / 2, p.x + w - w / 2, p.y + h - h / 2};
+}
+
+// Starts dragging line index of lines, the pointer at across (its x or y).
+void PickLine(TMap& map, TLines& lines, int index, int across) {
+  map.DragMode = TMap::ModeLine;
+  lines.BeginDrag(index);
+  const int offset = lines.Position(index) - across;
+  if (lines.Vertical())
+    map.DragX = offset;
+  else
+    map.DragY = offset;
+  map.DragTarget = &lines;
+}
+
+// The line under the pointer, cutlines before guidelines and horizontal lines before
+// vertical ones, as far as they show; true when one was picked.
+bool PickLineAt(TMap& map, TPoint p) {
+  const TState& state = State();
+  TLines* const lists[] = {state.CutlinesVisible ? &map.CutH() : nullptr,
+                           state.CutlinesVisible ? &map.CutV() : nullptr,
+                           state.GuidesVisible ? &map.GuideH() : nullptr,
+                           state.GuidesVisible ? &map.GuideV() : nullptr};
+  for (TLines* lines : lists) {
+    if (!lines) continue;
+    const int across = lines->Vertical() ? p.x : p.y;
+    if (const int j = lines->FindNear(across, LineReach); j >= 0) {
+      PickLine(map, *lines, j, across);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first area under the pointer in the layers the mouse may work in, in tree order:
+// the earlier of two overlapping areas wins, though the later one paints on top.
+TArea* AreaAt(const TMap& map, TPoint p) {
+  for (int i = 0; i < map.ChildCount(); ++i) {
+    const TLayer& layer = *map.LayerAt(i);
+    if (!Workable(layer)) continue;
+    for (int j = 0; j < layer.ChildCount(); ++j) {
+      TArea* area = layer.AreaAt(j);
+      if (area->HitTest(p.x, p.y)) return area;
+    }
+  }
+  return nullptr;
+}
+
+void ArrowDown(TMap& map, TPoint p) {
+  if (TArea* active = WorkableActiveArea(map)) {
+    if (const int i = active->Points().HandleAt(p.x, p.y); i >= 0) {
+      map.DragTarget = i;
+      map.DragMode = TMap::ModeHandle;
+      map.DragX = active->Points().X(i) - p.x;
+      map.DragY = active->Points().Y(i) - p.y;
+      active->Points().BeginHandleDrag();
+      return;
+    }
+  }
+  if (PickLineAt(map, p)) return;
+  if (TArea* area = AreaAt(map, p)) {
+    area->SetActive(true);
+    map.Box().SetCursor(TCursorShape::Size);
+    map.DragMode = TMap::ModeMove;
+    map.DragX = area->Points().X(0) - p.x;
+    map.DragY = area->Points().Y(0) - p.y;
+    map.DragTarget = area;
+    map.AreaMoved = false;
+    area->BeginDrag();
+    return;
+  }
+  if (TArea* active = map.ActiveArea()) active->SetActive(false);
+}
+
+void DrawingDown(TMap& map, TPoint p, int tool) {
+  TLayer& layer = map.EnsureActiveLayer();
+  if (!Workable(layer)) {
+    MsgLayerLocked(layer.Name());
+    return;
+  }
+  // A circle's centre stays where it was pressed.
+  const TPoint anchor = tool == CircleTool ? p : map.SnapPoint(p);
+  map.AnchorX = map.DragX = anchor.x;
+  map.AnchorY = map.DragY = anchor.y;
+  switch (tool) {
+    case RectTool:
+      map.DragMode = TMap::ModeRect;
+      DrawRubberRect(map);
+      break;
+    case CircleTool:
+      map.DragMode = TMap::ModeCircle;
+      DrawRubberCircle(map);
+      break;
+    default:
+      // The first vertex shows once the pointer moves on.
+      map.DragTarget = std::monostate{};
+      map.SkipNextRelease = true;
+      map.DragMode = TMap::ModePolygon;
+      break;
+  }
+}
+
+// Moves the rubber point of a drawing to q, redrawing the rubber shape.
+void MoveRubber(TMap& map, TPoint q, void (*draw)(TMap&)) {
+  if (q.x == map.DragX && q.y == map.DragY) return;
+  draw(map);
+  map.DragX = q.x;
+  map.DragY = q.y;
+  draw(map);
+}
+
+// The pointer over the surface with no operation in progress says what a press would do.
+TCursorShape PointerShape(const TMap& map, TPoint p) {
+  const TState& state = State();
+  if (state.Tool != ArrowTool) return TCursorShape::NullCross;
+  TArea* active = WorkableActiveArea(map);
+  if (active && active->Points().HandleAt(p.x, p.y) >= 0) return TCursorShape::Shape;
+  if (state.CutlinesVisible) {
+    if (map.CutH().FindNear(p.y, LineReach) >= 0) return TCursorShape::SizeNS;
+    if (map.CutV().FindNear(p.x, LineReach) >= 0) return TCursorShape::SizeWE;
+  }
+  if (state.GuidesVisible) {
+    if (map.GuideH().FindNear(p.y, LineReach) >= 0) return TCursorShape::SizeNS;
+    if (map.GuideV().FindNear(p.x, LineReach) >= 0) return TCursorShape::SizeWE;
+  }
+  // Only the active area is asked; others show the arrow until they are pressed.
+  if (active && active->HitTest(p.x, p.y)) return TCursorShape::Size;
+  return TCursorShape::Default;
+}
+
+void DropLine(TMap& map, TPoint p) {
+  TLines* const* target = std::get_if<TLines*>(&map.DragTarget);
+  if (target && *target) {
+    TLines& lines = **target;
+    // Dropped in front of the view's edge, over the ruler: the line goes.
+    const bool remove = lines.Vertical() ? p.x - map.HorzRuler().Scroll() < 0
+                                         : p.y - map.VertRuler().Scroll() < 0;
+    lines.EndDrag(remove);
+  }
+  Idle(map);
+  map.Redraw();
+}
+
+void EndHandle(TMap& map) {
+  TArea* area = nullptr;
+  const bool live = DraggedHandle(map, area) >= 0;
+  Idle(map);
+  if (!live) return;
+  // Normalised before the repaint, so that a rectangle dragged inside out is painted as
+  // it is stored.
+  if (auto* rect = dynamic_cast<TRectArea*>(area)) rect->Normalize();
+  area->Points().EndHandleDrag();
+}
+
+void PolygonUp(TMap& map) {
+  if (std::holds_alternative<std::monostate>(map.DragTarget)) {
+    // This release gives the second vertex: now the polygon exists.
+    TLayer& layer = map.EnsureActiveLayer();
+    TPolyArea& poly = AddPolyArea(layer, {map.AnchorX, map.AnchorY, map.DragX, map.DragY});
+    map.DragTarget = static_cast<TArea*>(&poly);
+    DrawRubberLine(map);
+    poly.Draw();
+  } else if (auto* poly = dynamic_cast<TPolyArea*>(DraggedArea(map))) {
+    DrawRubberLine(map);
+    poly->Points().AddPoint(map.DragX, map.DragY);
+    poly->Draw();
+  } else {
+    // The polygon was deleted while it was being drawn.
+    DrawRubberLine(map);
+    Idle(map);
+    return;
+  }
+  map.AnchorX = map.DragX;
+  map.AnchorY = map.DragY;
+}
+
+}  // namespace
+
+void MouseDown(TMap& map, TShiftState shift, int x, int y) {
+  if (map.SkipNextPress) {
+    map.SkipNextPress = false;
+    return;
+  }
+  if (!shift.Left || map.DragMode != TMap::ModeIdle) return;
+  const TPoint p = ToMap(x, y);
+  if (!map.ActiveLayer()) map.EnsureActiveLayer();
+  const int tool = State().Tool;
+  if (tool == ArrowTool)
+    ArrowDown(map, p);
+  else if (tool == RectTool || tool == CircleTool || tool == PolygonTool)
+    DrawingDown(map, p, tool);
+}
+
+void MouseMove(TMap& map, TShiftState shift, int x, int y) {
+  const TPoint p = ToMap(x, y);
+  FollowPointer(map, p);
+  switch (map.DragMode) {
+    case TMap::ModeLine: {
+      TLines* const* target = std::get_if<TLines*>(&map.DragTarget);
+      if (!target || !*target) break;
+      TLines& lines = **target;
+      lines.DragTo(lines.Vertical() ? p.x + map.DragX : p.y + map.DragY);
+      break;
+    }
+    case TMap::ModeHandle: {
+      TArea* area = nullptr;
+      if (const int i = DraggedHandle(map, area); i >= 0)
+        area->Points().DragHandle(i, p.x + map.DragX, p.y + map.DragY);
+      break;
+    }
+    case TMap::ModeMove:
+      if (TArea* area = DraggedArea(map)) {
+        area->DragTo(p.x + map.DragX, p.y + map.DragY);
+        map.AreaMoved = true;
+      }
+      break;
+    case TMap::ModeRect:
+      MoveRubber(map, map.SnapPoint(p), DrawRubberRect);
+      break;
+    case TMap::ModeCircle:
+      MoveRubber(map, p, DrawRubberCircle);
+      break;
+    case TMap::ModePolygon:
+      MoveRubber(map, map.SnapPoint(p), DrawRubberLine);
+      break;
+    default:
+      if (shift.Left || shift.Right) break;
+      map.Box().SetCursor(PointerShape(map, p));
+      break;
+  }
+}
+
+void MouseUp(TMap& map, int x, int y) {
+  if (map.SkipNextRelease) {
+    map.SkipNextRelease = false;
+    return;
+  }
+  const TPoint p = ToMap(x, y);
+  FollowPointer(map, p);
+  switch (map.DragMode) {
+    case TMap::ModeLine:
+      DropLine(map, p);
+      break;
+    case TMap::ModeHandle:
+      EndHandle(map);
+      break;
+    case TMap::ModeMove: {
+      TArea* area = DraggedArea(map);
+      Idle(map);
+      if (area) area->EndDrag(map.AreaMoved);
+      break;
+    }
+    case TMap::ModeRect: {
+      DrawRubberRect(map);
+      Idle(map);
+      TLayer& layer = map.EnsureActiveLayer();
+      AddRectArea(layer, NormalizeRect({map.DragX, map.DragY, map.AnchorX, map.AnchorY}));
+      break;
+    }
+    case TMap::ModeCircle: {
+      DrawRubberCircle(map);
+      Idle(map);
+      TLayer& layer = map.EnsureActiveLayer();
+      const int d = RubberRadius(map);
+      AddCircArea(layer, {map.AnchorX - d, map.AnchorY - d, map.AnchorX + d, map.AnchorY + d});
+      break;
+    }
+    case TMap::ModePolygon:
+      PolygonUp(map);
+      break;
+    default:
+      break;
+  }
+}
+
+void DoubleClick(TMap& map) {
+  if (map.DragMode != TMap::ModePolygon) return;
+  auto* poly = dynamic_cast<TPolyArea*>(DraggedArea(map));
+  Idle(map);
+  // Before the second vertex there is no polygon yet: the press that follows starts a
+  // new one.
+  if (!poly) return;
+  poly->SetOpen(false);
+  poly->SetActive(true);
+  poly->Doc().Inspector().Refresh();
+  map.Redraw();
+  map.SkipNextPress = true;
+}
+
+void DrawRubberRect(TMap& map) {
+  TCanvas& canvas = map.Canvas();
+  SetXorPen(canvas);
+  const TRect r = NormalizeRect({map.DragX, map.DragY, map.AnchorX, map.AnchorY});
+  // The canvas leaves out the far edges; the rubber covers them, as the area will.
+  canvas.Rectangle(r.Left + TMap::Margin, r.Top + TMap::Margin, r.Right + TMap::Margin + 1,
+                   r.Bottom + TMap::Margin + 1);
+}
+
+void DrawRubberCircle(TMap& map) {
+  TCanvas& canvas = map.Canvas();
+  SetXorPen(canvas);
+  const int d = RubberRadius(map);
+  const int x = map.AnchorX + TMap::Margin;
+  const int y = map.AnchorY + TMap::Margin;
+  canvas.Ellipse(x - d, y - d, x + d, y + d);
+}
+
+void DrawRubberLine(TMap& map) {
+  TCanvas& canvas = map.Canvas();
+  SetXorPen(canvas);
+  canvas.MoveTo(map.AnchorX + TMap::Margin, map.AnchorY + TMap::Margin);
+  canvas.LineTo(map.DragX + TMap::Margin, map.DragY + TMap::Margin);
+}
+
+void AddRectArea(TLayer& layer, TRect r) {
+  if (WasClick(r)) {
+    const TState& state = State();
+    r = ClickedBox({r.Right, r.Bottom}, state.DefWidth, state.DefHeight);
+  }
+  Introduce(TNodeData::Create<TRectArea>(layer, r, false));
+}
+
+void AddCircArea(TLayer& layer, TRect r) {
+  if (WasClick(r)) {
+    const int diameter = 2 * State().DefRadius;
+    r = ClickedBox({r.Right, r.Bottom}, diameter, diameter);
+  }
+  Introduce(TNodeData::Create<TCircArea>(layer, r, false));
+}
+
+TPolyArea& AddPolyArea(TLayer& layer, TRect r) {
+  TPolyArea& poly = TNodeData::Create<TPolyArea>(layer, r, false);
+  Introduce(poly);
+  return poly;
+}
+
+}  // namespace zonemap

@@ -1,0 +1,513 @@
+#include "document/DocFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/PageWorld.h"
+#include "document/Project.h"
+#include "fakes/ScratchFolder.h"
+
+using namespace zonemap;
+using namespace zonemap::testpages;
+
+namespace {
+
+// A page in the form the writer gives it, so that a save gives back its bytes.
+const std::string Page =
+    "<HTML>\r\n<BODY>\r\n<P>Before</P>\r\n"
+    "<IMG SRC=\"a.gif\" USEMAP=\"#m1\" WIDTH=10 HEIGHT=10>\r\n"
+    "<MAP NAME=\"m1\">\r\n"
+    "     <AREA SHAPE=\"RECT\" HREF=\"#\" COORDS=\"1,1, 5,5\">\r\n"
+    "</MAP>\r\n"
+    "<P>After</P>\r\n</BODY>\r\n</HTML>\r\n";
+
+const std::string CheckText = "Don't show this message again on this file";
+
+std::string OverwriteText(const std::string& file) {
+  return "Do you want to overwrite existing file " + file + " ?";
+}
+
+// Writes beyond a few bytes fail with EFBIG while it lives, as on a full disk; unlike
+// permissions this binds root too.
+class TFileSizeLimit {
+public:
+  TFileSizeLimit() {
+    ::getrlimit(RLIMIT_FSIZE, &Saved);
+    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = Saved;
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, OldHandler);
+  }
+
+private:
+  rlimit Saved{};
+  void (*OldHandler)(int) = nullptr;
+};
+
+struct TFilesWorld : TPageWorld {
+  TScratchFolder Folder;
+  // What the Save As dialog answers, one entry per call; nullopt cancels.
+  std::vector<std::optional<std::string>> Chosen;
+  int DialogCalls = 0;
+  TSaveAsDialog SaveAs = [this]() -> std::optional<std::string> {
+    if (DialogCalls >= static_cast<int>(Chosen.size())) {
+      ADD_FAILURE() << "unexpected Save As dialog";
+      return std::nullopt;
+    }
+    return Chosen[static_cast<std::size_t>(DialogCalls++)];
+  };
+
+  // A change a save would write, as the Area Inspector makes it.
+  void ChangeLink(const std::string& href) {
+    AreaAt(0, 0).SetAttr(AreaAttrIndex::Href, href);
+    Doc.SetModified(true);
+  }
+  // The page written to name in the scratch folder and opened.
+  std::string OpenPage(const std::string& name, const std::string& text = Page) {
+    const std::string file = Folder.Write(name, text);
+    EXPECT_TRUE(OpenDocument(Doc, file, SaveAs));
+    return file;
+  }
+  // A project of the page, written by another document and opened here.
+  std::string OpenProject(const std::string& name) {
+    const std::string file = Folder.File(name);
+    {
+      TPageWorld writer;
+      State().HtmlDir = Folder.Path.string() + "/";
+      writer.Import(Page);
+      SaveDocument(writer.Doc, file);
+    }
+    EXPECT_TRUE(OpenDocument(Doc, file, SaveAs));
+    return file;
+  }
+};
+
+}  // namespace
+
+TEST(DocFiles, ProjectFilesAreKnownByTheirExtensionInAnyCase) {
+  struct TCase {
+    const char* Name;
+    bool Project;
+  } const cases[] = {
+      {"/site/a.zon", true},       {"/site/a.ZON", true},   {"/site/a.Zon", true},
+      {"a.zon", true},             {"/site/.zon", true},    {"/site/a.html", false},
+      {"/site/a.zon.html", false}, {"/site/a.zonx", false}, {"/site/zon", false},
+      {"/site.zon/a.html", false}, {"/site/a.", false},     {"", false},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(IsProjectFile(c.Name), c.Project) << c.Name;
+}
+
+TEST(DocFiles, NewDocumentOnAnUnmodifiedDocumentEmptiesItWithoutAsking) {
+  TFilesWorld world;
+  const std::string file = world.OpenPage("page.html");
+  ASSERT_EQ(world.MapCount(), 1);
+  world.Main.Log.clear();
+
+  EXPECT_TRUE(NewDocument(world.Doc, world.SaveAs));
+
+  EXPECT_EQ(world.MapCount(), 0);
+  EXPECT_EQ(world.Tabs.TabCount(), 0);
+  EXPECT_EQ(world.Doc.FileName(), "<noname>");
+  EXPECT_EQ(world.Main.Caption, "<noname> - Zonemap");
+  EXPECT_FALSE(world.Doc.Modified());
+  EXPECT_FALSE(world.Doc.Busy());
+  EXPECT_EQ(world.Doc.Html.Text, StartPageText);
+  EXPECT_EQ(world.Editor.GetText(), StartPageText);
+  ExpectMirrors(world.Doc, world.Tree);
+  EXPECT_EQ(TScratchFolder::Read(file), Page);
+  EXPECT_TRUE(world.Ui.Shown.empty());
+}
+
+// The save question of New and of Open, with each answer.
+TEST(DocFiles, SaveQuestionOnNewAndOpen) {
+  enum class TWhat { New, Open };
+  struct TCase {
+    const char* Label;
+    TWhat What;
+    TMsgResult Answer;
+    bool Named;                          // the document has a file, else "<noname>"
+    std::optional<std::string> Dialog;   // the Save As dialog's answer, when it opens
+    bool Result;
+    bool Saved;                          // the document was written before it went
+  } const cases[] = {
+      {"New, Cancel", TWhat::New, TMsgResult::Cancel, true, {}, false, false},
+      {"New, No", TWhat::New, TMsgResult::No, true, {}, true, false},
+      {"New, Yes", TWhat::New, TMsgResult::Yes, true, {}, true, true},
+      {"New, Yes on <noname>", TWhat::New, TMsgResult::Yes, false, "saved.html", true, true},
+      {"New, Yes on <noname>, dialog cancelled", TWhat::New, TMsgResult::Yes, false,
+       std::nullopt, true, false},
+      {"Open, Cancel", TWhat::Open, TMsgResult::Cancel, true, {}, false, false},
+      {"Open, No", TWhat::Open, TMsgResult::No, true, {}, true, false},
+      {"Open, Yes", TWhat::Open, TMsgResult::Yes, true, {}, true, true},
+      {"Open, Yes on <noname>, dialog cancelled", TWhat::Open, TMsgResult::Yes, false,
+       std::nullopt, true, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TFilesWorld world;
+    const std::string other = world.Folder.Write("other.html", "<HTML><BODY></BODY></HTML>");
+    std::string file = "<noname>";
+    if (c.Named) {
+      file = world.OpenPage("page.html");
+    } else {
+      world.Import(Page);
+    }
+    world.ChangeLink("changed.html");
+    ASSERT_TRUE(world.Doc.Modified());
+    const bool asksDialog = !c.Named && c.Answer == TMsgResult::Yes;
+    std::string dialogFile;
+    if (asksDialog) {
+      dialogFile = c.Dialog ? world.Folder.File(*c.Dialog) : std::string();
+      world.Chosen.push_back(c.Dialog ? std::optional<std::string>(dialogFile) : std::nullopt);
+    }
+    world.Ui.Answer(c.Answer);
+
+    const bool result = c.What == TWhat::New ? NewCommand(world.Doc, world.SaveAs)
+                                             : OpenCommand(world.Doc, other, world.SaveAs);
+
+    EXPECT_EQ(result, c.Result);
+    ASSERT_EQ(world.Ui.Shown.size(), 1u);
+    EXPECT_EQ(world.Ui.Shown[0].Text, "Save file " + file + "?");
+    EXPECT_EQ(world.Ui.Shown[0].Kind, TMsgKind::Confirmation);
+    EXPECT_EQ(world.Ui.Shown[0].Buttons, mbYes | mbNo | mbCancel);
+    EXPECT_EQ(world.DialogCalls, asksDialog ? 1 : 0);
+    const std::string written = c.Named ? file : dialogFile;
+    if (!written.empty()) {
+      const bool changed =
+          TScratchFolder::Read(written).find("changed.html") != std::string::npos;
+      EXPECT_EQ(changed, c.Saved);
+    }
+    if (!c.Result) {
+      EXPECT_EQ(world.Doc.FileName(), file);
+      EXPECT_EQ(world.MapCount(), 1);
+      EXPECT_TRUE(world.Doc.Modified());
+    } else {
+      EXPECT_EQ(world.Doc.FileName(), c.What == TWhat::New ? "<noname>" : other);
+      EXPECT_EQ(world.MapCount(), 0);
+      EXPECT_FALSE(world.Doc.Modified());
+    }
+  }
+}
+
+TEST(DocFiles, OpenOfAMissingFileSaysSoAndLeavesTheDocumentAlone) {
+  TFilesWorld world;
+  world.Import(Page);
+  world.Doc.SetModified(true);
+  const std::string missing = world.Folder.File("missing.html");
+  world.Ui.Answer(TMsgResult::OK);
+
+  EXPECT_FALSE(OpenDocument(world.Doc, missing, world.SaveAs));
+
+  // Asked before anything else: no save question for a file that is not there.
+  ASSERT_EQ(world.Ui.Shown.size(), 1u);
+  EXPECT_EQ(world.Ui.Shown[0].Text, "File \"" + missing + "\r\ndoes not exist");
+  EXPECT_EQ(world.Ui.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_EQ(world.MapCount(), 1);
+  EXPECT_TRUE(world.Doc.Modified());
+  EXPECT_EQ(world.Doc.FileName(), "<noname>");
+  EXPECT_EQ(State().RecentCount, 0);
+}
+
+TEST(DocFiles, OpenReadsPagesAsHtmlAndProjectsAsProjects) {
+  TFilesWorld world;
+  const std::string page = world.OpenPage("page.htm");
+  EXPECT_EQ(world.Doc.FileName(), page);
+  EXPECT_EQ(State().HtmlDir, world.Folder.Path.string() + "/");
+  EXPECT_EQ(world.Doc.HtmlCopyName(), "");
+  EXPECT_EQ(world.Doc.Html.Text, Page);
+  EXPECT_EQ(world.MapCount(), 1);
+  EXPECT_FALSE(world.Doc.Modified());
+  EXPECT_EQ(State().GetRecentFile(1), page);
+  EXPECT_EQ(world.Main.Caption, "page.htm - Zonemap");
+
+  const std::string project = world.OpenProject("site.ZON");
+  EXPECT_EQ(world.Doc.FileName(), project);
+  EXPECT_EQ(world.Doc.HtmlCopyName(), world.Folder.File("site.html"));
+  EXPECT_EQ(world.MapCount(), 1);
+  EXPECT_EQ(world.LayerOf(0).ChildCount(), 1);
+  EXPECT_FALSE(world.Doc.Modified());
+  EXPECT_EQ(State().GetRecentFile(1), project);
+  EXPECT_EQ(State().GetRecentFile(2), page);
+  EXPECT_EQ(world.Main.SaveCopyAsCaption, "Save Cop&y As site.html");
+  EXPECT_TRUE(world.Main.SaveCopyAsEnabled);
+  EXPECT_TRUE(world.Main.SaveAllEnabled);
+
+  world.OpenPage("page.htm");
+  EXPECT_EQ(world.Doc.HtmlCopyName(), "");
+  EXPECT_EQ(world.Main.SaveCopyAsCaption, "Save Cop&y As");
+  EXPECT_FALSE(world.Main.SaveCopyAsEnabled);
+  EXPECT_FALSE(world.Main.SaveAllEnabled);
+}
+
+TEST(DocFiles, SaveAsProjectAndBackSwitchesTheHtmlCopy) {
+  TFilesWorld world;
+  world.OpenPage("page.html");
+  const std::string project = world.Folder.File("copy.zon");
+  world.Chosen = {project, world.Folder.File("copy.html")};
+  world.Doc.SetModified(true);
+
+  EXPECT_EQ(SaveAsCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+  EXPECT_EQ(TScratchFolder::Read(project).rfind(ProjectSignature, 0), 0u);
+  EXPECT_EQ(world.Doc.FileName(), project);
+  EXPECT_EQ(world.Doc.HtmlCopyName(), world.Folder.File("copy.html"));
+  EXPECT_TRUE(world.Main.SaveCopyAsEnabled);
+  EXPECT_TRUE(world.Main.SaveAllEnabled);
+  EXPECT_FALSE(world.Doc.Modified());
+  EXPECT_EQ(State().GetRecentFile(1), project);
+
+  EXPECT_EQ(SaveAsCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+  EXPECT_EQ(TScratchFolder::Read(world.Folder.File("copy.html")), Page);
+  EXPECT_EQ(world.Doc.HtmlCopyName(), "");
+  EXPECT_FALSE(world.Main.SaveCopyAsEnabled);
+  EXPECT_FALSE(world.Main.SaveAllEnabled);
+  EXPECT_TRUE(world.Ui.Shown.empty());
+}
+
+TEST(DocFiles, SaveAsRewritesPicturePathsAgainstTheNewFolder) {
+  TFilesWorld world;
+  world.OpenPage("page.html");
+  std::filesystem::create_directory(world.Folder.Path / "sub");
+  const std::string moved = world.Folder.File("sub/page.html");
+  world.Chosen = {moved};
+
+  EXPECT_EQ(SaveAsCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+
+  EXPECT_EQ(State().HtmlDir, world.Folder.File("sub/"));
+  EXPECT_NE(TScratchFolder::Read(moved).find("<IMG SRC=\"../a.gif\" USEMAP=\"#m1\""),
+            std::string::npos);
+}
+
+TEST(DocFiles, SaveWritesUnderTheFileNameAndAsksForOneForANewDocument) {
+  TFilesWorld world;
+  const std::string file = world.OpenPage("page.html");
+  world.ChangeLink("x.html");
+  EXPECT_EQ(SaveCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+  EXPECT_NE(TScratchFolder::Read(file).find("HREF=\"x.html\""), std::string::npos);
+  EXPECT_FALSE(world.Doc.Modified());
+  EXPECT_FALSE(world.Main.SaveEnabled);
+  EXPECT_EQ(world.DialogCalls, 0);
+
+  NewDocument(world.Doc, world.SaveAs);
+  world.Chosen = {std::nullopt};
+  EXPECT_EQ(SaveCommand(world.Doc, world.SaveAs), TSaveResult::NotSaved);
+  EXPECT_EQ(world.DialogCalls, 1);
+  EXPECT_EQ(world.Doc.FileName(), "<noname>");
+}
+
+TEST(DocFiles, SaveHtmlTakesTheEditorsTextWhenTheSourcePageIsShown) {
+  TFilesWorld world;
+  const std::string file = world.OpenPage("page.html");
+  world.Main.HtmlPage = true;
+  std::string typed = Page;
+  typed.replace(typed.find("Before"), 6, "Typed");
+  world.Editor.SetText(typed);
+
+  SaveHtml(world.Doc, file);
+
+  EXPECT_EQ(TScratchFolder::Read(file), typed);
+  EXPECT_FALSE(world.Doc.Busy());
+}
+
+TEST(DocFiles, CommandsDoNothingWhileBusy) {
+  TFilesWorld world;
+  const std::string file = world.OpenPage("page.html");
+  world.ChangeLink("x.html");
+  world.Doc.BeginWait();
+  EXPECT_FALSE(NewCommand(world.Doc, world.SaveAs));
+  EXPECT_FALSE(OpenCommand(world.Doc, file, world.SaveAs));
+  EXPECT_EQ(SaveCommand(world.Doc, world.SaveAs), TSaveResult::NotSaved);
+  EXPECT_EQ(SaveAsCommand(world.Doc, world.SaveAs), TSaveResult::NotSaved);
+  world.Doc.EndWait();
+  EXPECT_EQ(TScratchFolder::Read(file), Page);
+  EXPECT_EQ(world.MapCount(), 1);
+  EXPECT_TRUE(world.Ui.Shown.empty());
+}
+
+TEST(DocFiles, SaveCopyAsAsksBeforeOverwritingUntilTheUserSaysNotTo) {
+  TFilesWorld world;
+  world.OpenProject("site.zon");
+  const std::string copy = world.Folder.File("site.html");
+
+  // No copy yet: written without a question.
+  EXPECT_EQ(SaveCopyAsCommand(world.Doc), TSaveResult::Saved);
+  EXPECT_EQ(TScratchFolder::Read(copy), Page);
+  EXPECT_TRUE(world.Ui.Shown.empty());
+
+  // Now it exists. No refuses.
+  world.Folder.Write("site.html", "old copy");
+  world.Ui.Answer(TMsgResult::No);
+  EXPECT_EQ(SaveCopyAsCommand(world.Doc), TSaveResult::NotSaved);
+  EXPECT_EQ(TScratchFolder::Read(copy), "old copy");
+  ASSERT_EQ(world.Ui.Shown.size(), 1u);
+  EXPECT_EQ(world.Ui.Shown[0].Text, OverwriteText(copy) + "\r\n\r\n\r\n");
+  EXPECT_EQ(world.Ui.Shown[0].CheckText, CheckText);
+  EXPECT_EQ(world.Ui.Shown[0].Buttons, mbYes | mbNo);
+
+  // Yes with the box ticked: written, and no question from then on.
+  world.Ui.Answer(TMsgResult::Yes, true);
+  EXPECT_EQ(SaveCopyAsCommand(world.Doc), TSaveResult::Saved);
+  EXPECT_EQ(TScratchFolder::Read(copy), Page);
+  EXPECT_TRUE(world.Doc.NoOverwritePrompt);
+  world.Folder.Write("site.html", "old copy");
+  EXPECT_EQ(SaveCopyAsCommand(world.Doc), TSaveResult::Saved);
+  EXPECT_EQ(SaveAllCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+  EXPECT_EQ(TScratchFolder::Read(copy), Page);
+  EXPECT_EQ(world.Ui.Shown.size(), 2u);
+
+  // Save As another project: its copy is asked about again.
+  const std::string other = world.Folder.File("other.zon");
+  world.Folder.Write("other.html", "other copy");
+  world.Chosen = {other};
+  EXPECT_EQ(SaveAsCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+  EXPECT_FALSE(world.Doc.NoOverwritePrompt);
+  world.Ui.Answer(TMsgResult::No);
+  EXPECT_EQ(SaveCopyAsCommand(world.Doc), TSaveResult::NotSaved);
+  EXPECT_EQ(world.Ui.Shown.back().Text, OverwriteText(world.Folder.File("other.html")) + "\r\n\r\n\r\n");
+}
+
+TEST(DocFiles, SaveAllAsksOnceAndSavesTheProjectWhateverTheAnswer) {
+  for (const TMsgResult answer : {TMsgResult::Yes, TMsgResult::No}) {
+    SCOPED_TRACE(answer == TMsgResult::Yes ? "Yes" : "No");
+    TFilesWorld world;
+    const std::string project = world.OpenProject("site.zon");
+    const std::string copy = world.Folder.Write("site.html", "old copy");
+    world.ChangeLink("x.html");
+    world.Ui.Answer(answer);
+
+    EXPECT_EQ(SaveAllCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+
+    EXPECT_EQ(world.Ui.Shown.size(), 1u);
+    EXPECT_EQ(TScratchFolder::Read(copy) == "old copy", answer == TMsgResult::No);
+    EXPECT_NE(TScratchFolder::Read(project).find("HREF=\"x.html\""), std::string::npos);
+    EXPECT_FALSE(world.Doc.Modified());
+  }
+}
+
+TEST(DocFiles, SaveAllAndSaveCopyAsDoNothingForAnHtmlDocument) {
+  TFilesWorld world;
+  const std::string file = world.OpenPage("page.html");
+  world.ChangeLink("x.html");
+  EXPECT_EQ(SaveCopyAsCommand(world.Doc), TSaveResult::NotSaved);
+  EXPECT_EQ(SaveAllCommand(world.Doc, world.SaveAs), TSaveResult::NotSaved);
+  EXPECT_EQ(TScratchFolder::Read(file), Page);
+  EXPECT_TRUE(world.Doc.Modified());
+}
+
+// New keeps the HTML copy of the project before it; Save All must not then write the
+// new document into a file called "<noname>".
+TEST(DocFiles, SaveAllOfANewDocumentAfterAProjectAsksForAName) {
+  TFilesWorld world;
+  world.OpenProject("site.zon");
+  NewDocument(world.Doc, world.SaveAs);
+  ASSERT_FALSE(world.Doc.HtmlCopyName().empty());
+  const std::string copy = world.Folder.Write("site.html", "old copy");
+  world.Chosen = {std::nullopt};
+  world.Ui.Answer(TMsgResult::No);
+
+  EXPECT_EQ(SaveAllCommand(world.Doc, world.SaveAs), TSaveResult::NotSaved);
+
+  EXPECT_EQ(world.DialogCalls, 1);
+  EXPECT_FALSE(std::filesystem::exists("<noname>"));
+  EXPECT_FALSE(std::filesystem::exists(world.Folder.File("<noname>")));
+  EXPECT_EQ(TScratchFolder::Read(copy), "old copy");
+}
+
+TEST(DocFiles, FailedSaveKeepsTheOldFileAndTheDocumentModified) {
+  TFilesWorld world;
+  const std::string file = world.OpenPage("page.html");
+  world.ChangeLink("x.html");
+  const std::size_t entries = world.Folder.EntryCount();
+  world.Ui.Answer(TMsgResult::OK);
+
+  TSaveResult result;
+  {
+    TFileSizeLimit full;
+    result = SaveCommand(world.Doc, world.SaveAs);
+  }
+
+  EXPECT_EQ(result, TSaveResult::Failed);
+  EXPECT_EQ(TScratchFolder::Read(file), Page);
+  EXPECT_EQ(world.Folder.EntryCount(), entries);  // no temporary file left
+  ASSERT_EQ(world.Ui.Shown.size(), 1u);
+  EXPECT_EQ(world.Ui.Shown[0].Text, "Cannot write file \"" + file + "\": File too large");
+  EXPECT_EQ(world.Ui.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_EQ(world.Ui.Shown[0].Buttons, mbOK);
+  EXPECT_TRUE(world.Doc.Modified());
+  EXPECT_TRUE(world.Main.SaveEnabled);
+  EXPECT_FALSE(world.Doc.Busy());
+
+  // Closing asks; Yes fails the same way and the document is kept.
+  world.Ui.Answer(TMsgResult::Yes).Answer(TMsgResult::OK);
+  {
+    TFileSizeLimit full;
+    EXPECT_FALSE(CloseQuery(world.Doc, world.SaveAs));
+  }
+  EXPECT_EQ(world.Ui.Shown.size(), 3u);
+  EXPECT_EQ(world.MapCount(), 1);
+  EXPECT_TRUE(world.Doc.Modified());
+  EXPECT_EQ(TScratchFolder::Read(file), Page);
+}
+
+TEST(DocFiles, FailedSaveAsIntoAMissingFolderNamesTheFile) {
+  for (const char* name : {"missing/page.html", "missing/site.zon"}) {
+    SCOPED_TRACE(name);
+    TFilesWorld world;
+    const std::string file = world.OpenPage("page.html");
+    world.Doc.SetModified(true);
+    const std::string target = world.Folder.File(name);
+    world.Chosen = {target};
+    world.Ui.Answer(TMsgResult::OK);
+
+    EXPECT_EQ(SaveAsCommand(world.Doc, world.SaveAs), TSaveResult::Failed);
+
+    ASSERT_EQ(world.Ui.Shown.size(), 1u);
+    EXPECT_EQ(world.Ui.Shown[0].Text,
+              "Cannot write file \"" + target + "\": No such file or directory");
+    EXPECT_TRUE(world.Doc.Modified());
+    EXPECT_FALSE(world.Doc.Busy());
+    EXPECT_EQ(world.Doc.HtmlCopyName(), "");
+    EXPECT_EQ(State().GetRecentFile(1), file);
+    EXPECT_EQ(TScratchFolder::Read(file), Page);
+  }
+}
+
+TEST(DocFiles, FailedCopyEndsSaveAll) {
+  TFilesWorld world;
+  const std::string project = world.OpenProject("site.zon");
+  const std::string before = TScratchFolder::Read(project);
+  std::filesystem::create_directory(world.Folder.Path / "site.html");  // in the way
+  world.ChangeLink("x.html");
+  world.Ui.Answer(TMsgResult::OK);
+
+  EXPECT_EQ(SaveAllCommand(world.Doc, world.SaveAs), TSaveResult::Failed);
+
+  ASSERT_EQ(world.Ui.Shown.size(), 1u);
+  EXPECT_EQ(world.Ui.Shown[0].Text,
+            "Cannot write file \"" + world.Folder.File("site.html") + "\": Is a directory");
+  EXPECT_EQ(TScratchFolder::Read(project), before);
+  EXPECT_TRUE(world.Doc.Modified());
+}
+
+TEST(DocFiles, SetHtmlCopyNameTellsTheWindowOnlyOfChanges) {
+  TFilesWorld world;
+  world.Main.Log.clear();
+  SetHtmlCopyName(world.Doc, "");
+  EXPECT_TRUE(world.Main.Log.empty());
+  SetHtmlCopyName(world.Doc, "/site/pages/site.html");
+  SetHtmlCopyName(world.Doc, "/site/pages/site.html");
+  SetHtmlCopyName(world.Doc, "");
+  EXPECT_EQ(world.Main.Log, (std::vector<std::string>{
+                                "save copy as Save Cop&y As site.html on", "save all on",
+                                "save copy as Save Cop&y As off", "save all off"}));
+}
