@@ -12,8 +12,6 @@ namespace zonemap {
 
 namespace {
 
-constexpr std::uint8_t ModeLine = 1;
-
 // The pointer's coordinate across the lines the strip makes: x on the left strip
 // (vertical lines), y on the top strip (horizontal lines).
 int Across(TRulerStrip strip, int x, int y) { return strip == TRulerStrip::LeftStrip ? x : y; }
@@ -31,7 +29,7 @@ int PulledPosition(const TMap& map, TRulerStrip strip, int x, int y) {
 
 // The list of the line this strip is pulling, or null when it pulls none.
 TLines* PulledList(TMap* map, TRulerStrip strip) {
-  if (!map || map->DragMode != ModeLine) return nullptr;
+  if (!map || map->DragMode != TMap::ModeLine) return nullptr;
   TLines* const* lines = std::get_if<TLines*>(&map->DragTarget);
   if (!lines || !*lines) return nullptr;
   // A line dragged on the surface, or pulled from the other strip, is not ours.
@@ -48,7 +46,7 @@ void RulerMouseDown(TMap* map, TRulerStrip strip, TMouseButton button, int x, in
   TLines& lines = strip == TRulerStrip::LeftStrip ? (guide ? map->GuideV() : map->CutV())
                                                   : (guide ? map->GuideH() : map->CutH());
   map->DragTarget = &lines;
-  map->DragMode = ModeLine;
+  map->DragMode = TMap::ModeLine;
   lines.PullLine(PulledPosition(*map, strip, x, y));
   if (strip == TRulerStrip::LeftStrip)
     map->DragX = 0;
