@@ -15,14 +15,14 @@ class TMap;
 enum class TMouseButton { Left, Right, Middle };
 
 // TopStrip is "RulHBox" (the horizontal ruler), LeftStrip "RulVBox".
-enum class TRulerStrip { TopStrip, LeftStrip };
+enum class TRulerSide { TopStrip, LeftStrip };
 
 // The view begins this many pixels past the origin of either strip (the strip itself
 // and the border), so strip coordinate 21 is the first map coordinate in view.
 inline constexpr int RulerStripToView = 21;
 
-void RulerMouseDown(TMap* map, TRulerStrip strip, TMouseButton button, int x, int y);
-void RulerMouseMove(TMap* map, TRulerStrip strip, int x, int y);
-void RulerMouseUp(TMap* map, TRulerStrip strip, int x, int y);
+void RulerMouseDown(TMap* map, TRulerSide strip, TMouseButton button, int x, int y);
+void RulerMouseMove(TMap* map, TRulerSide strip, int x, int y);
+void RulerMouseUp(TMap* map, TRulerSide strip, int x, int y);
 
 }  // namespace zonemap

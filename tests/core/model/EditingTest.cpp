@@ -193,7 +193,7 @@ TEST(EditingTransitions, EveryRowOfTheTable) {
        },
        [](TEditWorld& w) { w.Press(20, 20); }, TMap::ModeIdle},
       {"P from a ruler strip", nothing,
-       [](TEditWorld& w) { RulerMouseDown(&w.Map, TRulerStrip::TopStrip, TMouseButton::Left, 0, 50); },
+       [](TEditWorld& w) { RulerMouseDown(&w.Map, TRulerSide::TopStrip, TMouseButton::Left, 0, 50); },
        TMap::ModeLine},
       {"P with the right button only", [](TEditWorld& w) { w.State().SetTool(RectTool); },
        [](TEditWorld& w) { w.Press(20, 20, TShiftState{.Right = true}); }, TMap::ModeIdle},

@@ -17,8 +17,8 @@ using namespace zonemap;
 
 namespace {
 
-constexpr TRulerStrip Top = TRulerStrip::TopStrip;
-constexpr TRulerStrip Left = TRulerStrip::LeftStrip;
+constexpr TRulerSide Top = TRulerSide::TopStrip;
+constexpr TRulerSide Left = TRulerSide::LeftStrip;
 
 // The active 200 by 100 map of a document, guidelines and cutlines hidden.
 struct RulerPullTest : testing::Test {
@@ -79,7 +79,7 @@ TEST_F(RulerPullTest, LeftStripPullsAVerticalGuidelineFromTheViewsEdge) {
 
 TEST_F(RulerPullTest, StripAndButtonChooseTheList) {
   struct Case {
-    TRulerStrip strip;
+    TRulerSide strip;
     TMouseButton button;
     TLines* (*list)(TMap&);
   };

@@ -1,0 +1,926 @@
+#include "shell/ZonMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "document/Cutting.h"
+#include "document/Doc.h"
+#include "help/Help.h"
+#include "help/HelpViewer.h"
+#include "model/Area.h"
+#include "model/Editing.h"
+#include "model/Layer.h"
+#include "model/Map.h"
+#include "platform/FileError.h"
+#include "platform/MessageUi.h"
+#include "platform/Platform.h"
+#include "platform/QtProgressBar.h"
+#include "platform/QtTabStrip.h"
+#include "platform/QtText.h"
+#include "platform/QtTreeMirror.h"
+#include "platform/PaintedSurface.h"
+#include "platform/SurfaceWidget.h"
+#include "shell/AdvStatusBar.h"
+#include "shell/ImagesPage.h"
+#include "shell/Messages.h"
+#include "shell/Progress.h"
+#include "shell/State.h"
+#include "shell/Rulers.h"
+#include "shell/ToolGlyphs.h"
+
+namespace zonemap {
+
+namespace {
+
+constexpr int DesignWidth = 527;
+constexpr int DesignHeight = 390;
+constexpr int ToolBarHeight = 29;
+constexpr int ButtonSize = 23;
+constexpr int PositionPanelWidth = 150;
+
+TShiftState ShiftOf(const TSurfaceMouseEvent& event) {
+  TShiftState shift;
+  shift.Left = event.Buttons.testFlag(Qt::LeftButton);
+  shift.Right = event.Buttons.testFlag(Qt::RightButton);
+  shift.Middle = event.Buttons.testFlag(Qt::MiddleButton);
+  shift.Shift = event.Modifiers.testFlag(Qt::ShiftModifier);
+  shift.Ctrl = event.Modifiers.testFlag(Qt::ControlModifier);
+  shift.Alt = event.Modifiers.testFlag(Qt::AltModifier);
+  return shift;
+}
+
+QPoint At(const TSurfaceMouseEvent& event) { return {event.X, event.Y}; }
+
+}  // namespace
+
+TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) {
+  setObjectName(QStringLiteral("A"));
+  resize(DesignWidth, DesignHeight);
+  // The popup menus are shown by code only; Qt's own tool-bar menu is not ours.
+  setContextMenuPolicy(Qt::NoContextMenu);
+
+  CreateToolBar();
+  CreateMenus();
+  CreatePopups();
+  CreateImagesPage();
+  CreateStatusBar();
+
+  PlatformScope_ = std::make_unique<TPlatformScope>(&MessageUi_, this, ProgressBar_);
+  SavedPictureProgress_ =
+      SetPictureProgress([this](int percent) { Progress_->SetValue(percent / 100.0); });
+
+  Help_ = new TAHelp(this);
+  SetApplicationHelp(Help_);
+  InstallHelpKey(this, HelpTopic);
+  MessageUi_.OnHelp = [](const std::string& helpFile, int topic) {
+    ShowHelpTopic(helpFile, topic);
+  };
+
+  OpenDialog = [this](const std::string& folder) { return Dialogs_.OpenDocument(folder); };
+  SaveDialog = [this](const std::string& folder) { return Dialogs_.SaveDocument(folder); };
+
+  ObjectTree_ = std::make_unique<QTreeWidget>();
+  ObjectTree_->setObjectName(QStringLiteral("ObjectTree"));
+  TreeMirror_ = std::make_unique<TQtTreeMirror>(*ObjectTree_);
+  Tabs_ = std::make_unique<TQtTabStrip>(TabPicture_->TabSet());
+  Tabs_->OnChange = [this](int index) { TabSetChange(index); };
+}
+
+TA::~TA() {
+  StopApplication();
+  // Nothing may reach the window once it starts to go.
+  Tabs_->OnChange = nullptr;
+  if (ApplicationHelp() == Help_) SetApplicationHelp(nullptr);
+  SetPictureProgress(std::move(SavedPictureProgress_));
+  SetWaitCursor(false);
+  PlatformScope_.reset();
+}
+
+// ---------------------------------------------------------------------------------
+// Building the window.
+
+QToolButton* TA::AddButton(QToolBar& bar, const char* name, const char* tip,
+                           TToolGlyph glyph) {
+  auto* button = new QToolButton(&bar);
+  button->setObjectName(QLatin1String(name));
+  button->setToolTip(QLatin1String(tip));
+  button->setIcon(ToolGlyph(glyph));
+  button->setIconSize(QSize(16, 16));
+  button->setAutoRaise(true);
+  button->setFixedSize(ButtonSize, ButtonSize);
+  bar.addWidget(button);
+  return button;
+}
+
+void TA::CreateToolBar() {
+  ToolBar_ = new QToolBar(this);
+  ToolBar_->setObjectName(QStringLiteral("ToolBar"));
+  ToolBar_->setMovable(false);
+  ToolBar_->setFloatable(false);
+  ToolBar_->setFixedHeight(ToolBarHeight);
+  ToolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+  addToolBar(Qt::TopToolBarArea, ToolBar_);
+  QToolBar& bar = *ToolBar_;
+
+  NewButton_ = AddButton(bar, "NewButton", "New project", TToolGlyph::New);
+  NewMapButton_ = AddButton(bar, "NewMapButton", "New map", TToolGlyph::NewMap);
+  OpenButton_ = AddButton(bar, "OpenButton", "Open project", TToolGlyph::Open);
+  SaveButton_ = AddButton(bar, "SaveButton", "Save HTML", TToolGlyph::Save);
+  SaveAllButton_ = AddButton(bar, "SaveAllButton", "Save All", TToolGlyph::SaveAll);
+  SaveAllButton_->setEnabled(false);
+  bar.addSeparator();
+  UndoButton_ = AddButton(bar, "UndoButton", "Undo", TToolGlyph::Undo);
+  CutButton_ = AddButton(bar, "CutButton", "Cut", TToolGlyph::Cut);
+  CopyButton_ = AddButton(bar, "CopyButton", "Copy", TToolGlyph::Copy);
+  PasteButton_ = AddButton(bar, "PasteButton", "Paste", TToolGlyph::Paste);
+  bar.addSeparator();
+  InspButton_ = AddButton(bar, "InspButton", "Area Inspector", TToolGlyph::Inspector);
+  ListButton_ = AddButton(bar, "ListButton", "Object List", TToolGlyph::ObjectList);
+  InspButton_->setCheckable(true);
+  ListButton_->setCheckable(true);
+  bar.addSeparator();
+  ArrowButton_ = AddButton(bar, "ArrowButton", "Arrow", TToolGlyph::Arrow);
+  RectButton_ = AddButton(bar, "RectButton", "Rectangle", TToolGlyph::Rectangle);
+  CircButton_ = AddButton(bar, "CircButton", "Circle", TToolGlyph::Circle);
+  PolyButton_ = AddButton(bar, "PolyButton", "Polygon", TToolGlyph::Polygon);
+  ToolGroup_ = new QButtonGroup(this);
+  ToolGroup_->setExclusive(true);
+  int tool = 1;
+  for (QToolButton* button : {ArrowButton_, RectButton_, CircButton_, PolyButton_}) {
+    button->setCheckable(true);
+    ToolGroup_->addButton(button, tool++);
+  }
+  ArrowButton_->setChecked(true);
+  bar.addSeparator();
+  HelpButton_ = AddButton(bar, "HelpButton", "Help", TToolGlyph::Help);
+
+  connect(NewButton_, &QToolButton::clicked, this, [this] { NewClick(); });
+  connect(OpenButton_, &QToolButton::clicked, this, [this] { OpenClick(); });
+  connect(SaveButton_, &QToolButton::clicked, this, [this] { SaveClick(); });
+  connect(SaveAllButton_, &QToolButton::clicked, this, [this] { SaveAllClick(); });
+  connect(ToolGroup_, &QButtonGroup::idClicked, this, [this](int id) { ToolClick(id); });
+  connect(HelpButton_, &QToolButton::clicked, this, [] { ShowHelpContents(); });
+
+  // Their windows and pages are not part of the program yet.
+  for (QToolButton* button :
+       {NewMapButton_, UndoButton_, CutButton_, CopyButton_, PasteButton_, InspButton_, ListButton_})
+    Unavailable(button);
+}
+
+QAction* TA::AddItem(QMenu& menu, const char* name, const char* caption, const char* hint) {
+  QAction* item = menu.addAction(QString::fromLatin1(caption));
+  item->setObjectName(QLatin1String(name));
+  item->setStatusTip(QLatin1String(hint));
+  return item;
+}
+
+void TA::CreateMenus() {
+  QMenuBar& bar = *menuBar();
+  auto on = [this](QAction* item, void (TA::*command)()) {
+    connect(item, &QAction::triggered, this, [this, command] { (this->*command)(); });
+  };
+
+  QMenu& file = *bar.addMenu(QStringLiteral("&File"));
+  NewItem_ = AddItem(file, "NewItem", "&New", "Creates a new document");
+  NewMapItem_ = AddItem(file, "NewMapItem", "New &Map ...", "Adds a map for a picture");
+  OpenItem_ = AddItem(file, "OpenItem", "&Open...", "Opens an HTML page or a project");
+  SaveItem_ = AddItem(file, "SaveItem", "&Save", "Saves the document");
+  SaveAsItem_ = AddItem(file, "SaveAsItem", "Save &As...", "Saves the document under a new name");
+  SaveCopyAsItem_ =
+      AddItem(file, "SaveCopyAsItem", "Save Cop&y As ...", "Saves the HTML copy of the project");
+  SaveAllItem_ = AddItem(file, "SaveAllItem", "Save Al&l", "Saves the project and its HTML copy");
+  SaveCopyAsItem_->setEnabled(false);
+  SaveAllItem_->setEnabled(false);
+  file.addSeparator();
+  CutMapItem_ = AddItem(file, "CutMapItem", "&Cut Map", "Cuts the map into parts along its cutlines");
+  file.addSeparator();
+  ReopenMenu_ = file.addMenu(QStringLiteral("&Reopen"));
+  ReopenMenu_->setObjectName(QStringLiteral("ReopenMenu"));
+  ReopenMenu_->menuAction()->setStatusTip(QStringLiteral("Opens a file used lately"));
+  file.addSeparator();
+  ExitItem_ = AddItem(file, "ExitItem", "E&xit", "Closes the program");
+  on(NewItem_, &TA::NewClick);
+  on(OpenItem_, &TA::OpenClick);
+  on(SaveItem_, &TA::SaveClick);
+  on(SaveAsItem_, &TA::SaveAsClick);
+  on(SaveCopyAsItem_, &TA::SaveCopyAsClick);
+  on(SaveAllItem_, &TA::SaveAllClick);
+  on(CutMapItem_, &TA::CutMapClick);
+  on(ExitItem_, &TA::ExitClick);
+
+  QMenu& edit = *bar.addMenu(QStringLiteral("&Edit"));
+  UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change of the HTML source");
+  CutItem_ = AddItem(edit, "CutItem", "Cu&t", "Cuts the selected text");
+  CopyItem_ = AddItem(edit, "CopyItem", "&Copy", "Copies the selected text");
+  PasteItem_ = AddItem(edit, "PasteItem", "&Paste", "Pastes the text of the clipboard");
+  CutItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  CopyItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  PasteItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  edit.addSeparator();
+  FindItem_ = AddItem(edit, "FindItem", "&Find...", "Finds a text in the HTML source");
+  ReplaceItem_ = AddItem(edit, "ReplaceItem", "&Replace...", "Replaces a text in the HTML source");
+  FindItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  ReplaceItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  edit.addSeparator();
+  EditNewMapItem_ = AddItem(edit, "EditNewMapItem", "New &Map...", "Adds a map for a picture");
+  NewLayerItem_ = AddItem(edit, "NewLayerItem", "New &Layer", "Adds a layer to the map");
+  edit.addSeparator();
+  DeleteMapItem_ = AddItem(edit, "DeleteMapItem", "Delete Ma&p", "Deletes the current map");
+  DeleteLayerItem_ = AddItem(edit, "DeleteLayerItem", "Delete La&yer", "Deletes the current layer");
+  DeleteAreaItem_ = AddItem(edit, "DeleteAreaItem", "Delete Are&a", "Deletes the selected area");
+  DeleteAreaItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  on(NewLayerItem_, &TA::NewLayerClick);
+  on(DeleteMapItem_, &TA::DeleteMapClick);
+  on(DeleteLayerItem_, &TA::DeleteLayerClick);
+  on(DeleteAreaItem_, &TA::DeleteAreaClick);
+
+  QMenu& view = *bar.addMenu(QStringLiteral("&View"));
+  RulersItem_ = AddItem(view, "RulersItem", "&Rulers", "Shows or hides the rulers");
+  InspItem_ = AddItem(view, "InspItem", "Area &Inspector", "Shows or hides the Area Inspector");
+  ListItem_ = AddItem(view, "ListItem", "Object &List", "Shows or hides the Object List");
+  view.addSeparator();
+  GuidelinesItem_ = AddItem(view, "GuidelinesItem", "&Guidelines", "Shows or hides the guidelines");
+  CutlinesItem_ = AddItem(view, "CutlinesItem", "&Cutlines", "Shows or hides the cutlines");
+  view.addSeparator();
+  HtmlSourceItem_ =
+      AddItem(view, "HtmlSourceItem", "&HTMLSource", "Shows or hides the HTML Source page");
+  for (QAction* item :
+       {RulersItem_, InspItem_, ListItem_, GuidelinesItem_, CutlinesItem_, HtmlSourceItem_})
+    item->setCheckable(true);
+  RulersItem_->setChecked(true);
+  on(RulersItem_, &TA::RulersClick);
+  on(GuidelinesItem_, &TA::GuidelinesClick);
+  on(CutlinesItem_, &TA::CutlinesClick);
+
+  QMenu& area = *bar.addMenu(QStringLiteral("&Area"));
+  ArrowItem_ = AddItem(area, "ArrowItem", "&Arrow", "Selects, moves and reshapes areas");
+  RectItem_ = AddItem(area, "RectItem", "&Rectangle", "Draws rectangles");
+  CircItem_ = AddItem(area, "CircItem", "&Circle", "Draws circles");
+  PolyItem_ = AddItem(area, "PolyItem", "&Polygon", "Draws polygons");
+  int tool = 1;
+  for (QAction* item : {ArrowItem_, RectItem_, CircItem_, PolyItem_}) {
+    item->setCheckable(true);
+    const int t = tool++;
+    connect(item, &QAction::triggered, this, [this, t] { ToolClick(t); });
+  }
+  area.addSeparator();
+  SnapItem_ = AddItem(area, "SnapItem", "&Snap To Guidelines", "Areas snap to the guidelines");
+  SnapItem_->setCheckable(true);
+  on(SnapItem_, &TA::SnapClick);
+  area.addSeparator();
+  QMenu& order = *area.addMenu(QStringLiteral("&Order"));
+  order.setObjectName(QStringLiteral("OrderMenu"));
+  ToFrontItem_ = AddItem(order, "ToFrontItem", "To &Front", "Moves the area to the front");
+  ToBackItem_ = AddItem(order, "ToBackItem", "To &Back", "Moves the area to the back");
+  ForwardOneItem_ = AddItem(order, "ForwardOneItem", "Forward &One", "Moves the area one forward");
+  BackOneItem_ = AddItem(order, "BackOneItem", "Back O&ne", "Moves the area one back");
+  ToFrontItem_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageUp));
+  ToBackItem_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_PageDown));
+  ForwardOneItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+  BackOneItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  const std::pair<QAction*, TAreaOrder> orders[] = {{ToFrontItem_, TAreaOrder::ToFront},
+                                                    {ToBackItem_, TAreaOrder::ToBack},
+                                                    {ForwardOneItem_, TAreaOrder::ForwardOne},
+                                                    {BackOneItem_, TAreaOrder::BackOne}};
+  for (const auto& [item, how] : orders)
+    connect(item, &QAction::triggered, this, [this, how = how] { OrderClick(how); });
+  QMenu& convert = *area.addMenu(QStringLiteral("Co&nvert"));
+  convert.setObjectName(QStringLiteral("ConvertMenu"));
+  ToRectItem_ = AddItem(convert, "ToRectItem", "To &Rectangle", "Makes the area a rectangle");
+  ToCircItem_ = AddItem(convert, "ToCircItem", "To &Circle", "Makes the area a circle");
+  ToPolyItem_ = AddItem(convert, "ToPolyItem", "To &Polygon", "Makes the area a polygon");
+  const std::pair<QAction*, TAreaShape> shapes[] = {{ToRectItem_, TAreaShape::Rectangle},
+                                                    {ToCircItem_, TAreaShape::Circle},
+                                                    {ToPolyItem_, TAreaShape::Polygon}};
+  for (const auto& [item, to] : shapes)
+    connect(item, &QAction::triggered, this, [this, to = to] { ConvertClick(to); });
+
+  QMenu& settings = *bar.addMenu(QStringLiteral("&Settings"));
+  GuideSetupItem_ =
+      AddItem(settings, "GuideSetupItem", "&Guidelines Setup...", "Sets up the guidelines");
+  CutSetupItem_ = AddItem(settings, "CutSetupItem", "&Cutlines Setup...", "Sets up the cutlines");
+  settings.addSeparator();
+  LayerSettingsItem_ =
+      AddItem(settings, "LayerSettingsItem", "La&yer Settings...", "Settings of the current layer");
+  MapSettingsItem_ =
+      AddItem(settings, "MapSettingsItem", "&Map Settings...", "Settings of the current map");
+  settings.addSeparator();
+  OptionsItem_ = AddItem(settings, "OptionsItem", "&Options...", "Defaults for new objects");
+
+  QMenu& help = *bar.addMenu(QStringLiteral("&Help"));
+  ContentsItem_ = AddItem(help, "ContentsItem", "&Contents", "Shows the contents of the help");
+  SearchHelpItem_ = AddItem(help, "SearchHelpItem", "&Search for Help On...",
+                            "Searches the help for a keyword");
+  HowToUseHelpItem_ =
+      AddItem(help, "HowToUseHelpItem", "&How to Use Help", "Tells how to use the help");
+  help.addSeparator();
+  QMenu& language = *help.addMenu(QStringLiteral("Help &Language"));
+  language.setObjectName(QStringLiteral("HelpLangMenu"));
+  EnglishItem_ = AddItem(language, "EnglishItem", "&English", "The help in English");
+  RussianItem_ = AddItem(language, "RussianItem", "&Russian", "The help in Russian");
+  EnglishItem_->setCheckable(true);
+  RussianItem_->setCheckable(true);
+  help.addSeparator();
+  LinksItem_ = AddItem(help, "LinksItem", "Li&nks...", "Addresses on the web");
+  AboutItem_ = AddItem(help, "AboutItem", "&About...", "About the program");
+  connect(ContentsItem_, &QAction::triggered, this, [] { ShowHelpContents(); });
+  connect(SearchHelpItem_, &QAction::triggered, this, [] { ShowHelpSearch(); });
+  connect(HowToUseHelpItem_, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
+  connect(EnglishItem_, &QAction::triggered, this, [this] { HelpLangClick(1); });
+  connect(RussianItem_, &QAction::triggered, this, [this] { HelpLangClick(2); });
+
+  // The windows, dialogs and the page behind these are not part of the program yet.
+  for (QAction* item :
+       {NewMapItem_, UndoItem_, CutItem_, CopyItem_, PasteItem_, FindItem_, ReplaceItem_,
+        EditNewMapItem_, InspItem_, ListItem_, HtmlSourceItem_, GuideSetupItem_, CutSetupItem_,
+        LayerSettingsItem_, MapSettingsItem_, OptionsItem_, LinksItem_, AboutItem_})
+    Unavailable(item);
+}
+
+void TA::CreatePopups() {
+  MainPopup_ = new QMenu(this);
+  MainPopup_->setObjectName(QStringLiteral("MainPopup"));
+  QMenu& main = *MainPopup_;
+  PopNewMapItem_ = AddItem(main, "PopNewMapItem", "New Map...", "Adds a map for a picture");
+  PopNewLayerItem_ = AddItem(main, "PopNewLayerItem", "New Layer", "Adds a layer to the map");
+  main.addSeparator();
+  PopDeleteMapItem_ = AddItem(main, "PopDeleteMapItem", "&Delete Map", "Deletes the current map");
+  PopDeleteLayerItem_ =
+      AddItem(main, "PopDeleteLayerItem", "Delete Layer", "Deletes the current layer");
+  PopDeleteAreaItem_ = AddItem(main, "PopDeleteAreaItem", "Delete Area", "Deletes the selected area");
+  main.addSeparator();
+  PopMapSettingsItem_ =
+      AddItem(main, "PopMapSettingsItem", "Map &Settings...", "Settings of the current map");
+  PopLayerSettingsItem_ =
+      AddItem(main, "PopLayerSettingsItem", "Layer Settings...", "Settings of the current layer");
+  main.addSeparator();
+  PopOptionsItem_ = AddItem(main, "PopOptionsItem", "&Options...", "Defaults for new objects");
+  connect(PopNewLayerItem_, &QAction::triggered, this, [this] { NewLayerClick(); });
+  connect(PopDeleteMapItem_, &QAction::triggered, this, [this] { DeleteMapClick(); });
+  connect(PopDeleteLayerItem_, &QAction::triggered, this, [this] { DeleteLayerClick(); });
+  connect(PopDeleteAreaItem_, &QAction::triggered, this, [this] { DeleteAreaClick(); });
+
+  LinesPopup_ = new QMenu(this);
+  LinesPopup_->setObjectName(QStringLiteral("LinesPopup"));
+  PopGuideSetupItem_ =
+      AddItem(*LinesPopup_, "PopGuideSetupItem", "&Guidelines Setup...", "Sets up the guidelines");
+  PopCutSetupItem_ =
+      AddItem(*LinesPopup_, "PopCutSetupItem", "&Cutlines Setup...", "Sets up the cutlines");
+
+  for (QAction* item : {PopNewMapItem_, PopMapSettingsItem_, PopLayerSettingsItem_,
+                        PopOptionsItem_, PopGuideSetupItem_, PopCutSetupItem_})
+    Unavailable(item);
+}
+
+void TA::CreateImagesPage() {
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bevel = new QFrame(central);
+  bevel->setFrameShape(QFrame::HLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  bevel->setFixedHeight(2);
+  column->addWidget(bevel);
+  Page_ = new QTabWidget(central);
+  Page_->setObjectName(QStringLiteral("Page"));
+  column->addWidget(Page_, 1);
+  setCentralWidget(central);
+
+  TabPicture_ = new TImagesPage;
+  TabPicture_->setObjectName(QStringLiteral("TabPicture"));
+  Page_->addTab(TabPicture_, QStringLiteral("Images"));
+  connect(Page_, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
+
+  TSurfaceWidget& box = TabPicture_->Box();
+  box.OnRedraw = [this] { BoxPaint(); };
+  box.OnMouseDown = [this](const TSurfaceMouseEvent& e) { BoxMouseDown(e); };
+  box.OnMouseMove = [this](const TSurfaceMouseEvent& e) { BoxMouseMove(e); };
+  box.OnMouseUp = [this](const TSurfaceMouseEvent& e) { BoxMouseUp(e); };
+  box.OnDoubleClick = [this] { BoxDoubleClick(); };
+
+  Rulers_ = std::make_unique<TRulers>(*TabPicture_, [this] { return CurrentMap(); }, *LinesPopup_);
+  TabPicture_->ScrollBox().viewport()->installEventFilter(this);
+}
+
+void TA::CreateStatusBar() {
+  StatusBar_ = new TAdvStatusBar(this);
+  StatusBar_->setObjectName(QStringLiteral("StatusBar"));
+  setStatusBar(StatusBar_);
+  StatusBar_->AddPanel(PositionPanelWidth);
+  StatusBar_->AddPanel(-1);
+  ProgressBar_ = new TQtProgressBar(StatusBar_);
+  ProgressBar_->setObjectName(QStringLiteral("ProgressBar"));
+  // Over the second panel, 2 pixels from the bar's top.
+  ProgressBar_->setGeometry(PositionPanelWidth + 4, 2, 150, 16);
+  Progress_ = std::make_unique<TProgress>(*ProgressBar_);
+}
+
+// ---------------------------------------------------------------------------------
+// Start and end.
+
+void TA::StartApplication(const std::string& fileToOpen) {
+  if (Started_) return;
+  Started_ = true;
+  // The program's pointer shapes are drawn on their first use (SurfaceCursors.h).
+  TImagesPage& page = *TabPicture_;
+  TDocViews views;
+  views.ObjectTree = TreeMirror_.get();
+  views.MapTabs = Tabs_.get();
+  views.PaintBox = &page.Box();
+  views.RulerHBox = &page.RulHBox();
+  views.RulerVBox = &page.RulVBox();
+  views.Main = this;
+  Doc_ = std::make_unique<TDoc>(views);
+
+  StateScope_ = std::make_unique<TStateScope>();
+  State().Load();
+
+  show();
+  Page_->setCurrentWidget(TabPicture_);
+  Doc_->Inspector().SelectArea(nullptr);
+  if (!fileToOpen.empty()) OpenDocument(*Doc_, fileToOpen, SaveAsDialog());
+  UpdateCommands();
+}
+
+void TA::StopApplication() {
+  if (!Started_ || Stopped_) return;
+  Stopped_ = true;
+  try {
+    State().Save();
+  } catch (const EFileError& error) {
+    ShowFileError(error);
+  }
+  StateScope_.reset();
+  Doc_.reset();
+}
+
+bool TA::event(QEvent* event) {
+  // The hints of the menu items go to the status bar's single text, which is not shown
+  // while it has panels.
+  if (event->type() == QEvent::StatusTip) {
+    ShowAppHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void TA::ShowAppHint(const QString& hint) { StatusBar_->SetSimpleText(hint); }
+
+void TA::closeEvent(QCloseEvent* event) {
+  if (Doc_ && !CloseQuery(*Doc_, SaveAsDialog())) {
+    event->ignore();
+    return;
+  }
+  UpdateCommands();
+  event->accept();
+}
+
+bool TA::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    // Only the scroll box's background, where no map is shown, gets here.
+    if (watched == TabPicture_->ScrollBox().viewport()) {
+      if (mouse->button() == Qt::LeftButton) MsgNoMap();
+      if (mouse->button() == Qt::RightButton) MainPopup_->popup(global);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------
+// State of the commands.
+
+TMap* TA::CurrentMap() const { return Doc_ ? dynamic_cast<TMap*>(Doc_->ActiveMap()) : nullptr; }
+
+TLayer* TA::CurrentLayer() const {
+  const TMap* map = CurrentMap();
+  return map ? map->ActiveLayer() : nullptr;
+}
+
+TArea* TA::CurrentArea() const {
+  const TLayer* layer = CurrentLayer();
+  return layer ? layer->ActiveArea() : nullptr;
+}
+
+bool TA::Busy() const { return Doc_ && Doc_->Busy(); }
+
+void TA::Unavailable(QAction* item) {
+  Unavailable_.insert(item);
+  item->setEnabled(false);
+}
+
+void TA::Unavailable(QAbstractButton* button) {
+  Unavailable_.insert(button);
+  button->setEnabled(false);
+}
+
+void TA::Enable(QAction* item, bool enabled) {
+  item->setEnabled(enabled && !Unavailable_.count(item));
+}
+
+void TA::Enable(QAbstractButton* button, bool enabled) {
+  button->setEnabled(enabled && !Unavailable_.count(button));
+}
+
+bool TA::IsHtmlPage() const {
+  // The HTML Source page is not part of the window yet, so "Images" is always the page
+  // shown.
+  return false;
+}
+
+void TA::UpdateCommands() {
+  const bool h = IsHtmlPage();
+  const TMap* m = CurrentMap();
+  const TLayer* l = CurrentLayer();
+  const TArea* a = CurrentArea();
+
+  for (QAction* item : {UndoItem_, CutItem_, CopyItem_, PasteItem_}) Enable(item, h);
+  for (QToolButton* button : {UndoButton_, CutButton_, CopyButton_, PasteButton_})
+    Enable(button, h);
+
+  for (QAction* item : {ToFrontItem_, ToBackItem_, ForwardOneItem_, BackOneItem_})
+    Enable(item, a != nullptr);
+  const std::string shape = a ? a->Shape() : std::string();
+  Enable(ToRectItem_, a && shape != "RECT");
+  Enable(ToCircItem_, a && shape != "CIRCLE");
+  Enable(ToPolyItem_, a && shape != "POLY");
+
+  Enable(DeleteAreaItem_, a && !h);
+  Enable(PopDeleteAreaItem_, a && !h);
+
+  for (QAction* item : {NewLayerItem_, PopNewLayerItem_, GuideSetupItem_, PopGuideSetupItem_,
+                        CutSetupItem_, PopCutSetupItem_, MapSettingsItem_, PopMapSettingsItem_,
+                        CutMapItem_})
+    Enable(item, m != nullptr);
+  Enable(DeleteMapItem_, m && !h);
+  Enable(PopDeleteMapItem_, m && !h);
+
+  Enable(LayerSettingsItem_, l != nullptr);
+  Enable(PopLayerSettingsItem_, l != nullptr);
+  Enable(DeleteLayerItem_, l && !h);
+  Enable(PopDeleteLayerItem_, l && !h);
+}
+
+// ---------------------------------------------------------------------------------
+// What the core tells the window.
+
+void TA::SetToolButton(QAbstractButton* button, bool pressed) {
+  if (pressed || !button->isChecked()) {
+    button->setChecked(pressed);
+    return;
+  }
+  // An exclusive group keeps its pressed button; "no tool" must release it all the same.
+  ToolGroup_->setExclusive(false);
+  button->setChecked(false);
+  ToolGroup_->setExclusive(true);
+}
+
+void TA::SetChecked(TCheckItem item, bool checked) {
+  switch (item) {
+    case TCheckItem::ToolArrow:
+      ArrowItem_->setChecked(checked);
+      SetToolButton(ArrowButton_, checked);
+      break;
+    case TCheckItem::ToolRectangle:
+      RectItem_->setChecked(checked);
+      SetToolButton(RectButton_, checked);
+      break;
+    case TCheckItem::ToolCircle:
+      CircItem_->setChecked(checked);
+      SetToolButton(CircButton_, checked);
+      break;
+    case TCheckItem::ToolPolygon:
+      PolyItem_->setChecked(checked);
+      SetToolButton(PolyButton_, checked);
+      break;
+    case TCheckItem::SnapToGuidelines: SnapItem_->setChecked(checked); break;
+    case TCheckItem::Guidelines: GuidelinesItem_->setChecked(checked); break;
+    case TCheckItem::Cutlines: CutlinesItem_->setChecked(checked); break;
+    case TCheckItem::Rulers: RulersItem_->setChecked(checked); break;
+    case TCheckItem::ObjectList:
+      ListItem_->setChecked(checked);
+      ListButton_->setChecked(checked);
+      break;
+    case TCheckItem::AreaInspector:
+      InspItem_->setChecked(checked);
+      InspButton_->setChecked(checked);
+      break;
+    case TCheckItem::HtmlSource: HtmlSourceItem_->setChecked(checked); break;
+    case TCheckItem::HelpEnglish: EnglishItem_->setChecked(checked); break;
+    case TCheckItem::HelpRussian: RussianItem_->setChecked(checked); break;
+  }
+}
+
+void TA::ShowRulers(bool visible) { TabPicture_->SetRulersVisible(visible); }
+
+// The Object List and the Area Inspector are not part of the program yet; their check
+// marks follow the settings all the same.
+void TA::ShowObjectList(bool) {}
+void TA::ShowAreaInspector(bool) {}
+// Neither is the HTML Source page, whose tab this would show.
+void TA::ShowHtmlSourceTab(bool) {}
+
+void TA::ShowImagesPage() { Page_->setCurrentWidget(TabPicture_); }
+
+void TA::SetHelpFile(const std::string& fileName) {
+  HelpFile_ = fileName;
+  if (Help_) Help_->SetHelpFile(fileName);
+}
+
+void TA::RebuildReopenMenu() {
+  // An entry may be the one being clicked, so the old entries go once it is done.
+  for (QAction* item : ReopenMenu_->actions()) {
+    ReopenMenu_->removeAction(item);
+    item->deleteLater();
+  }
+  const TState& state = State();
+  for (int i = 1; i <= state.RecentCount; ++i) {
+    QAction* item = ReopenMenu_->addAction(QStringLiteral("&%1 ").arg(i) +
+                                           FileNameToQString(state.GetRecentFile(i)));
+    connect(item, &QAction::triggered, this, [this, item] { ReopenItemClick(item); });
+  }
+}
+
+void TA::PlaceWindow(TPlacedWindow window, const TWindowPlace& place) {
+  // The tool windows are not part of the program yet.
+  if (window != TPlacedWindow::Main) return;
+  move(place.Left, place.Top);
+  resize(place.Width, place.Height);
+}
+
+std::optional<TWindowPlace> TA::WindowPlace(TPlacedWindow window) const {
+  if (window != TPlacedWindow::Main) return std::nullopt;
+  return TWindowPlace{y(), x(), width(), height()};
+}
+
+void TA::MaximizeMainWindow() { setWindowState(windowState() | Qt::WindowMaximized); }
+
+std::optional<bool> TA::MainWindowMaximized() const { return isMaximized(); }
+
+void TA::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+
+void TA::SetSaveEnabled(bool enabled) {
+  SaveItem_->setEnabled(enabled);
+  SaveButton_->setEnabled(enabled);
+}
+
+void TA::SetSaveCopyAs(const std::string& caption, bool enabled) {
+  SaveCopyAsItem_->setText(FileNameToQString(caption));
+  SaveCopyAsItem_->setEnabled(enabled);
+}
+
+void TA::SetSaveAllEnabled(bool enabled) {
+  SaveAllItem_->setEnabled(enabled);
+  SaveAllButton_->setEnabled(enabled);
+}
+
+void TA::SetStatusText(int panel, const std::string& text) {
+  StatusBar_->SetPanelText(panel, ToQString(text));
+}
+
+void TA::SetWaitCursor(bool on) {
+  if (on == WaitCursor_) return;
+  WaitCursor_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------------------------
+// The commands.
+
+TSaveAsDialog TA::SaveAsDialog() {
+  return [this]() -> std::optional<std::string> {
+    return SaveDialog ? SaveDialog(State().HtmlDir) : std::nullopt;
+  };
+}
+
+// New and Open empty the document, and no map being deactivated tells the commands.
+void TA::NewClick() {
+  if (!Doc_) return;
+  NewCommand(*Doc_, SaveAsDialog());
+  UpdateCommands();
+}
+
+void TA::OpenClick() {
+  if (!Doc_ || Busy() || !OpenDialog) return;
+  const std::optional<std::string> file = OpenDialog(State().HtmlDir);
+  if (!file || file->empty()) return;
+  OpenCommand(*Doc_, *file, SaveAsDialog());
+  UpdateCommands();
+}
+
+void TA::ReopenItemClick(QAction* item) {
+  if (!Doc_) return;
+  // The caption without "&", the digit and the blank.
+  const std::string file = FileNameFromQString(item->text().mid(3));
+  OpenCommand(*Doc_, file, SaveAsDialog());
+  UpdateCommands();
+}
+
+void TA::SaveClick() {
+  if (Doc_) SaveCommand(*Doc_, SaveAsDialog());
+}
+
+void TA::SaveAsClick() {
+  if (Doc_) SaveAsCommand(*Doc_, SaveAsDialog());
+}
+
+void TA::SaveCopyAsClick() {
+  if (Doc_) SaveCopyAsCommand(*Doc_);
+}
+
+void TA::SaveAllClick() {
+  if (Doc_) SaveAllCommand(*Doc_, SaveAsDialog());
+}
+
+void TA::CutMapClick() {
+  if (!Doc_ || Busy()) return;
+  try {
+    CutMap(*Doc_);
+  } catch (const EFileError& error) {
+    ShowFileError(error);
+  }
+}
+
+void TA::ExitClick() {
+  if (!Busy()) close();
+}
+
+void TA::NewLayerClick() {
+  if (!Doc_ || Busy()) return;
+  TMap* map = CurrentMap();
+  if (!map) {
+    MsgNoImageForLayer();
+    return;
+  }
+  // The Layer Settings dialog, which would open for the new layer, is not part of the
+  // program yet.
+  map->NewLayer();
+}
+
+void TA::DeleteMapClick() {
+  if (!Busy()) ConfirmDeleteMap(CurrentMap());
+}
+
+void TA::ConfirmDeleteMap(TMap* map) {
+  if (!map || !Doc_) return;
+  TMessageRequest question;
+  question.Text = "Do you really want to delete map \"" + map->Name() + "\" ?";
+  question.Kind = TMsgKind::Confirmation;
+  question.Buttons = mbYes | mbNo;
+  if (Platform().Messages->Show(question) != TMsgResult::Yes) return;
+  Doc_->BeginWait();
+  map->DeleteTree(map->Level());
+  Doc_->SetModified(true);
+  Doc_->EndWait();
+  UpdateCommands();
+  if (TMap* next = Tabs_->TabMap(Tabs_->TabIndex())) next->SetActive(true);
+}
+
+void TA::DeleteLayerClick() {
+  TLayer* layer = CurrentLayer();
+  if (!layer) return;
+  TMessageRequest question;
+  question.Text = "Do you really want to delete current layer \"" + layer->Name() + "\"?";
+  question.Kind = TMsgKind::Confirmation;
+  question.Buttons = mbYes | mbNo;
+  if (Platform().Messages->Show(question) != TMsgResult::Yes) return;
+  Doc_->BeginWait();
+  layer->DeleteTree(layer->Level());
+  Doc_->SetModified(true);
+  Doc_->EndWait();
+  UpdateCommands();
+}
+
+void TA::DeleteAreaClick() {
+  if (Busy() || IsHtmlPage()) return;
+  if (TArea* area = CurrentArea()) area->DeleteTree(area->Level());
+}
+
+// The check marks of the items below follow the settings; Qt has toggled the clicked
+// item already, so it is put back where the setting says.
+void TA::RulersClick() {
+  TState& state = State();
+  state.SetRulersVisible(!state.RulersVisible);
+  RulersItem_->setChecked(state.RulersVisible);
+}
+
+void TA::GuidelinesClick() {
+  if (Busy()) return;
+  TState& state = State();
+  state.SetGuidesVisible(!state.GuidesVisible);
+  GuidelinesItem_->setChecked(state.GuidesVisible);
+  if (TMap* map = CurrentMap()) map->Redraw();
+}
+
+void TA::CutlinesClick() {
+  if (Busy()) return;
+  TState& state = State();
+  state.SetCutlinesVisible(!state.CutlinesVisible);
+  CutlinesItem_->setChecked(state.CutlinesVisible);
+  if (TMap* map = CurrentMap()) map->Redraw();
+}
+
+void TA::ToolClick(int tool) {
+  TState& state = State();
+  state.SetTool(static_cast<std::uint8_t>(tool));
+  const int now = state.Tool;
+  QAction* items[] = {ArrowItem_, RectItem_, CircItem_, PolyItem_};
+  QToolButton* buttons[] = {ArrowButton_, RectButton_, CircButton_, PolyButton_};
+  for (int t = 1; t <= 4; ++t) {
+    items[t - 1]->setChecked(now == t);
+    SetToolButton(buttons[t - 1], now == t);
+  }
+}
+
+void TA::SnapClick() {
+  TState& state = State();
+  state.SetSnap(!state.Snap);
+  SnapItem_->setChecked(state.Snap);
+}
+
+void TA::OrderClick(TAreaOrder how) {
+  if (Busy()) return;
+  if (TLayer* layer = CurrentLayer()) ReorderArea(*layer, how);
+}
+
+void TA::ConvertClick(TAreaShape to) {
+  if (Busy()) return;
+  if (TLayer* layer = CurrentLayer()) ConvertArea(*layer, to);
+}
+
+void TA::HelpLangClick(int lang) {
+  TState& state = State();
+  state.SetHelpLang(lang);
+  EnglishItem_->setChecked(state.HelpLang == 1);
+  RussianItem_->setChecked(state.HelpLang == 2);
+}
+
+// ---------------------------------------------------------------------------------
+// The "Images" page.
+
+void TA::TabSetChange(int index) {
+  if (TMap* map = Tabs_->TabMap(index)) map->SetActive(true);
+}
+
+void TA::BoxPaint() {
+  if (Busy()) return;
+  if (TMap* map = CurrentMap()) map->Redraw();
+}
+
+void TA::BoxMouseDown(const TSurfaceMouseEvent& event) {
+  if (Busy()) return;
+  if (TMap* map = CurrentMap()) zonemap::MouseDown(*map, ShiftOf(event), event.X, event.Y);
+}
+
+void TA::BoxMouseMove(const TSurfaceMouseEvent& event) {
+  if (event.X == LastMoveX_ && event.Y == LastMoveY_) return;
+  LastMoveX_ = event.X;
+  LastMoveY_ = event.Y;
+  if (Busy()) {
+    TabPicture_->Box().setCursor(Qt::WaitCursor);
+    return;
+  }
+  TMap* map = CurrentMap();
+  if (!map) return;
+  StatusBar_->SetPanelText(
+      0, QStringLiteral("( %1 , %2 )").arg(event.X - TMap::Margin).arg(event.Y - TMap::Margin));
+  zonemap::MouseMove(*map, ShiftOf(event), event.X, event.Y);
+}
+
+void TA::BoxMouseUp(const TSurfaceMouseEvent& event) {
+  if (Busy()) return;
+  TMap* map = CurrentMap();
+  if (!map) return;
+  // The release that drops a guideline or cutline is not a click for the popup.
+  const bool draggedLine = map->DragMode == TMap::ModeLine;
+  zonemap::MouseUp(*map, event.X, event.Y);
+  if (event.Button == Qt::RightButton && !draggedLine)
+    MainPopup_->popup(TabPicture_->Box().mapToGlobal(At(event)));
+}
+
+void TA::BoxDoubleClick() {
+  if (Busy()) return;
+  if (TMap* map = CurrentMap()) zonemap::DoubleClick(*map);
+}
+
+}  // namespace zonemap

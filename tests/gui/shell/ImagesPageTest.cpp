@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QFrame>
+#include <QTabBar>
+
+#include "MainWindowWorld.h"
+#include "model/Lines.h"
+#include "model/Ruler.h"
+#include "platform/PaintedSurface.h"
+#include "platform/SurfaceWidget.h"
+#include "shell/AdvStatusBar.h"
+#include "shell/ImagesPage.h"
+
+namespace zonemap {
+namespace {
+
+using test::TMainWindowWorld;
+
+QPoint SurfacePoint(int mapX, int mapY) { return {mapX + TMap::Margin, mapY + TMap::Margin}; }
+
+TEST(ImagesPage, PickingATabActivatesItsMapAndBringsBackItsView) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  TImagesPage& page = w.Window->ImagesPage();
+  QTabBar& tabs = page.TabSet();
+  QScrollBar& horz = *page.ScrollBox().horizontalScrollBar();
+  QScrollBar& vert = *page.ScrollBox().verticalScrollBar();
+  ASSERT_EQ(w.Window->CurrentMap()->Name(), "second");
+  EXPECT_EQ(tabs.currentIndex(), 1);
+
+  tabs.setCurrentIndex(0);
+  w.Settle();
+  TMap& first = *w.Window->CurrentMap();
+  ASSERT_EQ(first.Name(), "first");
+  EXPECT_EQ(page.Box().Width(), 300 + 2 * TMap::Margin);
+  EXPECT_EQ(page.Box().Height(), 200 + 2 * TMap::Margin);
+  // A map starts with the picture's top-left corner at the view's.
+  EXPECT_EQ(horz.value(), TMap::Margin);
+  EXPECT_EQ(vert.value(), TMap::Margin);
+
+  // The user scrolls; the rulers follow once the surface is painted.
+  horz.setValue(1200);
+  vert.setValue(1100);
+  w.Settle();
+  EXPECT_EQ(first.HorzRuler().Scroll(), 200);
+  EXPECT_EQ(first.VertRuler().Scroll(), 100);
+
+  tabs.setCurrentIndex(1);
+  w.Settle();
+  EXPECT_EQ(w.Window->CurrentMap()->Name(), "second");
+  EXPECT_EQ(page.Box().Width(), 500 + 2 * TMap::Margin);
+  EXPECT_EQ(horz.value(), TMap::Margin);
+  EXPECT_EQ(vert.value(), TMap::Margin);
+
+  tabs.setCurrentIndex(0);
+  w.Settle();
+  EXPECT_EQ(w.Window->CurrentMap(), &first);
+  EXPECT_EQ(horz.value(), 1200);
+  EXPECT_EQ(vert.value(), 1100);
+}
+
+TEST(ImagesPage, SurfaceEventsGoToTheCurrentMapsEditing) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TSurfaceWidget& box = w.Window->ImagesPage().Box();
+  TLayer& layer = *w.Window->CurrentMap()->LayerAt(0);
+  State().SetTool(2);  // rectangle
+
+  QTest::mouseMove(&box, SurfacePoint(100, 150));
+  EXPECT_EQ(w.Window->AdvStatusBar().PanelText(0), "( 100 , 150 )");
+  QTest::mousePress(&box, Qt::LeftButton, {}, SurfacePoint(100, 150));
+  QTest::mouseMove(&box, SurfacePoint(140, 180));
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(140, 180));
+  ASSERT_EQ(layer.ChildCount(), 4);
+  EXPECT_EQ(layer.AreaAt(0)->Shape(), "RECT");
+  EXPECT_EQ(layer.AreaAt(0)->Bounds(), (TRect{100, 150, 140, 180}));
+  EXPECT_TRUE(w.Doc().Modified());
+
+  // A polygon is closed by the double click.
+  State().SetTool(4);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, SurfacePoint(20, 100));
+  QTest::mouseMove(&box, SurfacePoint(60, 100));
+  QTest::mouseClick(&box, Qt::LeftButton, {}, SurfacePoint(60, 100));
+  QTest::mouseMove(&box, SurfacePoint(40, 140));
+  // The platform's order: press, release, the double click, release.
+  QTest::mouseClick(&box, Qt::LeftButton, {}, SurfacePoint(40, 140));
+  QTest::mouseDClick(&box, Qt::LeftButton, {}, SurfacePoint(40, 140));
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(40, 140));
+  w.Settle();
+  ASSERT_EQ(layer.ChildCount(), 5);
+  EXPECT_EQ(layer.AreaAt(0)->Shape(), "POLY");
+  EXPECT_EQ(w.Window->CurrentMap()->DragMode, TMap::ModeIdle);
+  EXPECT_EQ(layer.AreaAt(0)->Points().Count(), 3);
+}
+
+TEST(ImagesPage, WhileBusyTheSurfaceIgnoresTheMouse) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TSurfaceWidget& box = w.Window->ImagesPage().Box();
+  TLayer& layer = *w.Window->CurrentMap()->LayerAt(0);
+  State().SetTool(2);
+
+  w.Doc().BeginWait();
+  QTest::mouseMove(&box, SurfacePoint(100, 150));
+  QTest::mousePress(&box, Qt::LeftButton, {}, SurfacePoint(100, 150));
+  QTest::mouseMove(&box, SurfacePoint(140, 180));
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(140, 180));
+  QTest::mouseClick(&box, Qt::RightButton, {}, SurfacePoint(140, 180));
+  EXPECT_EQ(layer.ChildCount(), 3);
+  EXPECT_EQ(w.Window->CurrentMap()->DragMode, TMap::ModeIdle);
+  EXPECT_EQ(w.Window->AdvStatusBar().PanelText(0), "");
+  EXPECT_EQ(w.Window->AdvStatusBar().PanelText(1), "Wait please ...");
+  EXPECT_EQ(box.cursor().shape(), Qt::WaitCursor);
+  EXPECT_FALSE(w.Window->MainPopup().isVisible());
+  w.Doc().EndWait();
+  EXPECT_EQ(w.Window->AdvStatusBar().PanelText(1), "");
+}
+
+TEST(ImagesPage, RightReleaseOnTheSurfaceShowsTheMainPopupUnlessALineWasDragged) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TSurfaceWidget& box = w.Window->ImagesPage().Box();
+  TMap& map = *w.Window->CurrentMap();
+
+  QTest::mouseClick(&box, Qt::RightButton, {}, SurfacePoint(250, 150));
+  EXPECT_TRUE(w.Window->MainPopup().isVisible());
+  w.CloseMenus();
+
+  // A guideline picked with the arrow and let go with the right button is dropped, and
+  // that release is no click for the menu.
+  State().SetTool(1);
+  State().SetGuidesVisible(true);
+  map.GuideV().AddLine(250);
+  QTest::mousePress(&box, Qt::LeftButton, {}, SurfacePoint(250, 150));
+  ASSERT_EQ(map.DragMode, TMap::ModeLine);
+  QTest::mouseMove(&box, SurfacePoint(270, 150));
+  QTest::mouseRelease(&box, Qt::RightButton, {}, SurfacePoint(270, 150));
+  EXPECT_EQ(map.DragMode, TMap::ModeIdle);
+  EXPECT_FALSE(w.Window->MainPopup().isVisible());
+  EXPECT_EQ(map.GuideV().LinesText(), "270");
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(270, 150));
+}
+
+TEST(ImagesPage, TheEmptyPageTellsHowToMakeAMapAndOffersThePopup) {
+  TMainWindowWorld w;
+  w.Start();
+  QWidget& background = *w.Window->ImagesPage().ScrollBox().viewport();
+  w.Ui.Answer(TMsgResult::OK);
+  QTest::mouseClick(&background, Qt::LeftButton, {}, QPoint(40, 40));
+  ASSERT_EQ(w.Ui.Shown.size(), 1u);
+  EXPECT_EQ(w.Ui.Shown[0].Text,
+            "You should create client-side image map\r\nusing menu command File/New Map");
+  QTest::mouseClick(&background, Qt::RightButton, {}, QPoint(40, 40));
+  EXPECT_TRUE(w.Window->MainPopup().isVisible());
+}
+
+TEST(ImagesPage, RulersShowTheCurrentMapsScale) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TPaintedSurface& top = w.Window->ImagesPage().RulHBox();
+  const QImage strip = top.grab().toImage();
+  ASSERT_EQ(strip.height(), 20);
+  const QRgb background = strip.pixel(126, 19);
+  // The tick of 100 (10 pixels long) at strip x 21 + 100, none between the ticks.
+  EXPECT_NE(strip.pixel(121, 19), background);
+  EXPECT_NE(strip.pixel(121, 11), background);
+  EXPECT_EQ(strip.pixel(121, 8), strip.pixel(124, 8));
+  // The tick of 110 is 4 pixels long.
+  EXPECT_NE(strip.pixel(131, 17), background);
+  EXPECT_EQ(strip.pixel(131, 14), background);
+}
+
+TEST(ImagesPage, LinesArePulledOutOfTheRulers) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TMap& map = *w.Window->CurrentMap();
+  TPaintedSurface& left = w.Window->ImagesPage().RulVBox();
+  TPaintedSurface& top = w.Window->ImagesPage().RulHBox();
+  State().SetGuidesVisible(false);
+  State().SetCutlinesVisible(false);
+
+  // The left button on the left ruler: a vertical guideline.
+  QTest::mousePress(&left, Qt::LeftButton, {}, QPoint(5, 100));
+  QTest::mouseMove(&left, QPoint(121, 100));
+  QTest::mouseRelease(&left, Qt::LeftButton, {}, QPoint(121, 100));
+  EXPECT_EQ(map.GuideV().LinesText(), "100");
+  EXPECT_TRUE(State().GuidesVisible);
+  EXPECT_FALSE(w.Window->LinesPopup().isVisible());
+
+  // The right button on the top ruler: a horizontal cutline, and no popup.
+  QTest::mousePress(&top, Qt::RightButton, {}, QPoint(200, 5));
+  QTest::mouseMove(&top, QPoint(200, 71));
+  QTest::mouseRelease(&top, Qt::RightButton, {}, QPoint(200, 71));
+  EXPECT_EQ(map.CutH().LinesText(), "50");
+  EXPECT_TRUE(State().CutlinesVisible);
+  EXPECT_FALSE(w.Window->LinesPopup().isVisible());
+  EXPECT_FALSE(w.Doc().Modified());
+
+  // A right click on a ruler pulls nothing and pops up the lines menu.
+  QTest::mouseClick(&top, Qt::RightButton, {}, QPoint(300, 5));
+  EXPECT_EQ(map.CutH().LinesText(), "50");
+  EXPECT_TRUE(w.Window->LinesPopup().isVisible());
+  w.CloseMenus();
+
+  QTest::mouseClick(&w.Window->ImagesPage().PanelConer(), Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(w.Window->LinesPopup().isVisible());
+}
+
+}  // namespace
+}  // namespace zonemap
