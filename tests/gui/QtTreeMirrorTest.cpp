@@ -151,6 +151,26 @@ TEST(QtTreeMirror, SelectingAndChangingTellTheWindowNothing) {
   EXPECT_EQ(current.count(), 1);
 }
 
+TEST(QtTreeMirror, AMovedItemKeepsTheSelection) {
+  TMirrorFixture f;
+  const TTreeItem root = f.Mirror.RootItem();
+  const TTreeItem m1 = f.Add(root, false, "m1");
+  const TTreeItem m2 = f.Add(root, false, "m2");
+  const TTreeItem l1 = f.Add(m1, false, "l1");
+  const TTreeItem a = f.Add(l1, false, "a");
+  const TTreeItem b = f.Add(l1, false, "b");
+  f.Mirror.Select(a);
+  f.Mirror.MoveItem(a, l1, NoTreeItem);  // to the back of its own list
+  EXPECT_EQ(f.Shape(), "doc(m1(l1(b,a)),m2)");
+  EXPECT_EQ(f.Tree.currentItem(), f.Mirror.ItemOf(a));
+  // Inside a moved subtree too; a move elsewhere leaves the selection alone.
+  f.Mirror.MoveItem(l1, m2, NoTreeItem);
+  EXPECT_EQ(f.Tree.currentItem(), f.Mirror.ItemOf(a));
+  f.Mirror.MoveItem(b, l1, NoTreeItem);
+  EXPECT_EQ(f.Tree.currentItem(), f.Mirror.ItemOf(a));
+  EXPECT_EQ(f.Tree.selectedItems(), QList<QTreeWidgetItem*>{f.Mirror.ItemOf(a)});
+}
+
 TEST(QtTreeMirror, UpdatesAreHeldUntilTheLastEnd) {
   TMirrorFixture f;
   f.Mirror.BeginUpdate();

@@ -14,15 +14,12 @@
 #include "platform/SourceLines.h"
 #include "platform/TabStrip.h"
 #include "platform/TreeMirror.h"
+#include "shell/Product.h"
 #include "text/HtmlText.h"
 
 namespace zonemap {
 
 class TMainHooks;
-
-// The product's home page, named in the first comment of a new page, the project
-// file's header line and the project-version message.
-inline constexpr std::string_view HomePageAddress = "https://zonemap.example.org/";
 
 // The page of a new document.
 inline constexpr std::string_view StartPageText =
@@ -37,6 +34,9 @@ inline constexpr std::string_view StartPageText =
     "\r\n"
     "</BODY>\r\n"
     "</HTML>\r\n";
+// The comment names the product's own version and home page.
+static_assert(StartPageText.find(ProductVersion) != std::string_view::npos &&
+              StartPageText.find(HomePageAddress) != std::string_view::npos);
 
 // The file name of a document that was never saved.
 inline constexpr std::string_view NoName = "<noname>";

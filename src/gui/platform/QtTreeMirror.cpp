@@ -121,11 +121,18 @@ void TQtTreeMirror::MoveItem(TTreeItem item, TTreeItem parent, TTreeItem before)
   if (next == moving) return;
   const QSignalBlocker blocker(Tree_.data());
   const auto expansion = Expansion(*moving);
+  // Taking the selected item out makes the view select another one; a moved item
+  // keeps its selection.
+  QTreeWidgetItem* current = Tree_->currentItem();
+  bool movesCurrent = false;
+  for (QTreeWidgetItem* up = current; up && !movesCurrent; up = up->parent())
+    movesCurrent = up == moving;
   QTreeWidgetItem* from = moving->parent();
   from->takeChild(from->indexOfChild(moving));
   const int at = next ? target->indexOfChild(next) : -1;
   target->insertChild(at < 0 ? target->childCount() : at, moving);
   for (const auto& [expanding, expanded] : expansion) expanding->setExpanded(expanded);
+  if (movesCurrent) Tree_->setCurrentItem(current);
 }
 
 void TQtTreeMirror::Forget(QTreeWidgetItem& item) {

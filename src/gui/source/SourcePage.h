@@ -1,0 +1,100 @@
+#pragma once
+// TSourcePage: the "HTML Source" page of the main window. A plain-text editor over the
+// whole page, and the document's lines (TSourceLines): the page goes in as bytes, is
+// shown decoded (TPageText) and comes back as bytes, unchanged lines byte for byte.
+//
+// The page and the document's working text are brought into step only when the user
+// changes page: the page control calls PageChanging before the change (which may
+// refuse it) and PageChanged after it. A page made current by code passes without them.
+// The edit commands and Find/Replace of the main window call the functions below;
+// they act only while this page is the active one (the main window's IsHtmlPage).
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "platform/SourceLines.h"
+#include "source/PageText.h"
+
+class QPlainTextEdit;
+
+namespace zonemap {
+
+class TASearchDialog;
+class TDoc;
+class THtmlHighlighter;
+class TMainHooks;
+
+class TSourcePage final : public QWidget, public TSourceLines {
+  Q_OBJECT
+
+public:
+  explicit TSourcePage(QWidget* parent = nullptr);
+  ~TSourcePage() override;
+
+  // The document made over these lines; null: none (the page then does nothing).
+  void SetDocument(TDoc* doc);
+  TDoc* Document() const { return Doc_; }
+
+  QPlainTextEdit& Editor() const { return *Editor_; }
+  THtmlHighlighter& Highlighter() const { return *Highlighter_; }
+  TASearchDialog& FindDialog() const { return *FindDialog_; }
+  TASearchDialog& ReplaceDialog() const { return *ReplaceDialog_; }
+  // The page as it was last put in.
+  const TPageText& Loaded() const { return Page_; }
+
+  // TSourceLines.
+  std::string GetText() const override;
+  void SetText(std::string text) override;
+  bool Modified() const override;
+  void SetModified(bool modified) override;
+
+  // The page control's "before" event for a page the user picked: false refuses the
+  // change (the document is busy). Leaving this page the working text takes over the
+  // editor's (SyncFromSource); leaving the Images page the editor gets the page with
+  // the maps' tags written into it (SyncToSource).
+  bool PageChanging(bool leavingSource);
+  // The "after" event: on this page the tool windows are hidden, the caret goes to the
+  // start and the editor takes the focus, then the tag-editing warning; on the Images
+  // page the tool windows come back as the settings want them. Then UpdateCommands.
+  void PageChanged(bool toSource);
+  // "&HTMLSource" (the command is refused while busy). Hiding the page while it is the
+  // active one takes the editor's text over first, as leaving it by its tab does, and
+  // brings the Images page back with its tool windows.
+  void SetHtmlVisible(bool visible);
+
+  // The "&Edit" commands. Undo also while the document is busy, the others not.
+  void Undo();
+  void Cut();
+  void Copy();
+  void Paste();
+  // "&Find..." and "&Replace...": nothing on the Images page.
+  void ShowFindDialog();
+  void ShowReplaceDialog();
+
+  // The text as the editor holds it, lines joined with "\n".
+  QString EditorText() const;
+
+private:
+  // The editor's text := wanted, replacing no more than the stretch that differs.
+  void ShowText(const QString& wanted);
+  bool IsActivePage() const;
+  bool Busy() const;
+  TMainHooks* Main() const;
+  void FindNextClick(TASearchDialog& dialog);
+  void ReplaceClick(bool all);
+
+  QPlainTextEdit* Editor_ = nullptr;
+  THtmlHighlighter* Highlighter_ = nullptr;
+  // Children of the page, which go with it.
+  TASearchDialog* FindDialog_ = nullptr;
+  TASearchDialog* ReplaceDialog_ = nullptr;
+  TDoc* Doc_ = nullptr;
+  TPageText Page_;
+  // Set by every edit since the page was put in: until then the page's bytes stand.
+  bool Touched_ = false;
+  bool Loading_ = false;
+};
+
+}  // namespace zonemap

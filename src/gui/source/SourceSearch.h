@@ -1,0 +1,37 @@
+#pragma once
+// TSourceSearch: Find, Replace and Replace All over the HTML Source editor. A search
+// runs forwards from right after the current selection to the end of the text, never
+// round to the start; a hit becomes the selection. The questions and the summary go
+// through the message catalogue.
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace zonemap {
+
+struct TSearchOptions {
+  QString FindText;
+  QString ReplaceText;
+  bool MatchCase = false;
+  bool WholeWord = false;
+};
+
+class TSourceSearch {
+public:
+  explicit TSourceSearch(QPlainTextEdit& editor) : Editor_(editor) {}
+
+  // Selects the next hit; false, and the selection as it was, when there is none.
+  bool FindNext(const TSearchOptions& options);
+  // The dialogs' Find Next: the next hit, or "not found".
+  void Find(const TSearchOptions& options);
+  // Replace (all false: one occurrence handled) and Replace All. Each hit is asked
+  // about until the user answers All; from then on the hits are replaced without a
+  // question and counted, and the count is reported at the end. Cancel stops at once.
+  void Replace(const TSearchOptions& options, bool all);
+
+private:
+  QPlainTextEdit& Editor_;
+};
+
+}  // namespace zonemap
