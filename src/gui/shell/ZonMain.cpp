@@ -18,14 +18,27 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/About.h"
+#include "dialogs/CutLines.h"
+#include "dialogs/Guide.h"
+#include "dialogs/HelpLang.h"
+#include "dialogs/LayerSet.h"
+#include "dialogs/Links.h"
+#include "dialogs/MapSet.h"
+#include "dialogs/NewMap.h"
+#include "dialogs/OptForm.h"
 #include "document/Cutting.h"
 #include "document/Doc.h"
 #include "help/Help.h"
 #include "help/HelpViewer.h"
+#include "inspector/Insp.h"
+#include "inspector/Inspect.h"
 #include "model/Area.h"
 #include "model/Editing.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "objectlist/ListForm.h"
+#include "objectlist/ListTree.h"
 #include "platform/FileError.h"
 #include "platform/MessageUi.h"
 #include "platform/Platform.h"
@@ -42,6 +55,8 @@
 #include "shell/State.h"
 #include "shell/Rulers.h"
 #include "shell/ToolGlyphs.h"
+#include "source/SourcePage.h"
+#include "source/UserPageChange.h"
 
 namespace zonemap {
 
@@ -94,17 +109,55 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   OpenDialog = [this](const std::string& folder) { return Dialogs_.OpenDocument(folder); };
   SaveDialog = [this](const std::string& folder) { return Dialogs_.SaveDocument(folder); };
 
-  ObjectTree_ = std::make_unique<QTreeWidget>();
-  ObjectTree_->setObjectName(QStringLiteral("ObjectTree"));
-  TreeMirror_ = std::make_unique<TQtTreeMirror>(*ObjectTree_);
   Tabs_ = std::make_unique<TQtTabStrip>(TabPicture_->TabSet());
   Tabs_->OnChange = [this](int index) { TabSetChange(index); };
+
+  // The tool window and the dialogs come before StartApplication, whose settings place
+  // the inspector and set the stored check boxes of Map Settings.
+  HelpLang_ = std::make_unique<TAHelpLang>(this);
+  InspWindow_ = new TAInsp(this);
+  About_ = std::make_unique<TAAbout>(this);
+  Opt_ = std::make_unique<TAOpt>(this);
+  LayerSet_ = new TALayerSet(this);
+  MapSet_ = new TAMapSet(this);
+  MapSet_->PictureChooser = [this](const std::string& folder) -> std::optional<std::string> {
+    return PictureDialog ? PictureDialog(folder) : std::nullopt;
+  };
+  PictureDialog = [this](const std::string& folder) { return Dialogs_.OpenPicture(folder); };
+  Guide_ = std::make_unique<TAGuide>(this);
+  Cut_ = std::make_unique<TACut>(this);
+
+  auto on = [this](std::initializer_list<QAction*> items, void (TA::*command)()) {
+    for (QAction* item : items)
+      connect(item, &QAction::triggered, this, [this, command] { (this->*command)(); });
+  };
+  on({GuideSetupItem_, PopGuideSetupItem_}, &TA::GuideSetupClick);
+  on({CutSetupItem_, PopCutSetupItem_}, &TA::CutSetupClick);
+  on({LayerSettingsItem_, PopLayerSettingsItem_}, &TA::LayerSettingsClick);
+  on({MapSettingsItem_, PopMapSettingsItem_}, &TA::MapSettingsClick);
+  on({OptionsItem_, PopOptionsItem_}, &TA::OptionsClick);
+  on({LinksItem_}, &TA::LinksClick);
+  on({AboutItem_}, &TA::AboutClick);
+  connect(InspItem_, &QAction::triggered, this, [this] { InspClick(false); });
+  connect(InspButton_, &QToolButton::clicked, this, [this] { InspClick(true); });
+  connect(ListItem_, &QAction::triggered, this, [this] { ListClick(false); });
+  connect(ListButton_, &QToolButton::clicked, this, [this] { ListClick(true); });
+
+  // Made once with the window and reused by its three menu items and its button.
+  NewMap_ = new TANewMap(this);
+  for (QAction* item : {NewMapItem_, EditNewMapItem_, PopNewMapItem_})
+    connect(item, &QAction::triggered, this, [this] { NewMapClick(); });
+  connect(NewMapButton_, &QToolButton::clicked, this, [this] { NewMapClick(); });
+
+  Links_ = std::make_unique<TALinks>(this);
 }
 
 TA::~TA() {
   StopApplication();
   // Nothing may reach the window once it starts to go.
   Tabs_->OnChange = nullptr;
+  PageChange_->OnChanging = nullptr;
+  PageChange_->OnChange = nullptr;
   if (ApplicationHelp() == Help_) SetApplicationHelp(nullptr);
   SetPictureProgress(std::move(SavedPictureProgress_));
   SetWaitCursor(false);
@@ -175,11 +228,11 @@ void TA::CreateToolBar() {
   connect(SaveAllButton_, &QToolButton::clicked, this, [this] { SaveAllClick(); });
   connect(ToolGroup_, &QButtonGroup::idClicked, this, [this](int id) { ToolClick(id); });
   connect(HelpButton_, &QToolButton::clicked, this, [] { ShowHelpContents(); });
-
-  // Their windows and pages are not part of the program yet.
-  for (QToolButton* button :
-       {NewMapButton_, UndoButton_, CutButton_, CopyButton_, PasteButton_, InspButton_, ListButton_})
-    Unavailable(button);
+  // The page checks the active page and Busy itself.
+  connect(UndoButton_, &QToolButton::clicked, this, [this] { TabHtml_->Undo(); });
+  connect(CutButton_, &QToolButton::clicked, this, [this] { TabHtml_->Cut(); });
+  connect(CopyButton_, &QToolButton::clicked, this, [this] { TabHtml_->Copy(); });
+  connect(PasteButton_, &QToolButton::clicked, this, [this] { TabHtml_->Paste(); });
 }
 
 QAction* TA::AddItem(QMenu& menu, const char* name, const char* caption, const char* hint) {
@@ -244,6 +297,13 @@ void TA::CreateMenus() {
   DeleteLayerItem_ = AddItem(edit, "DeleteLayerItem", "Delete La&yer", "Deletes the current layer");
   DeleteAreaItem_ = AddItem(edit, "DeleteAreaItem", "Delete Are&a", "Deletes the selected area");
   DeleteAreaItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  // The HTML Source page checks the active page and Busy itself.
+  connect(UndoItem_, &QAction::triggered, this, [this] { TabHtml_->Undo(); });
+  connect(CutItem_, &QAction::triggered, this, [this] { TabHtml_->Cut(); });
+  connect(CopyItem_, &QAction::triggered, this, [this] { TabHtml_->Copy(); });
+  connect(PasteItem_, &QAction::triggered, this, [this] { TabHtml_->Paste(); });
+  connect(FindItem_, &QAction::triggered, this, [this] { TabHtml_->ShowFindDialog(); });
+  connect(ReplaceItem_, &QAction::triggered, this, [this] { TabHtml_->ShowReplaceDialog(); });
   on(NewLayerItem_, &TA::NewLayerClick);
   on(DeleteMapItem_, &TA::DeleteMapClick);
   on(DeleteLayerItem_, &TA::DeleteLayerClick);
@@ -266,6 +326,7 @@ void TA::CreateMenus() {
   on(RulersItem_, &TA::RulersClick);
   on(GuidelinesItem_, &TA::GuidelinesClick);
   on(CutlinesItem_, &TA::CutlinesClick);
+  on(HtmlSourceItem_, &TA::HtmlSourceClick);
 
   QMenu& area = *bar.addMenu(QStringLiteral("&Area"));
   ArrowItem_ = AddItem(area, "ArrowItem", "&Arrow", "Selects, moves and reshapes areas");
@@ -343,13 +404,6 @@ void TA::CreateMenus() {
   connect(HowToUseHelpItem_, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
   connect(EnglishItem_, &QAction::triggered, this, [this] { HelpLangClick(1); });
   connect(RussianItem_, &QAction::triggered, this, [this] { HelpLangClick(2); });
-
-  // The windows, dialogs and the page behind these are not part of the program yet.
-  for (QAction* item :
-       {NewMapItem_, UndoItem_, CutItem_, CopyItem_, PasteItem_, FindItem_, ReplaceItem_,
-        EditNewMapItem_, InspItem_, ListItem_, HtmlSourceItem_, GuideSetupItem_, CutSetupItem_,
-        LayerSettingsItem_, MapSettingsItem_, OptionsItem_, LinksItem_, AboutItem_})
-    Unavailable(item);
 }
 
 void TA::CreatePopups() {
@@ -381,10 +435,6 @@ void TA::CreatePopups() {
       AddItem(*LinesPopup_, "PopGuideSetupItem", "&Guidelines Setup...", "Sets up the guidelines");
   PopCutSetupItem_ =
       AddItem(*LinesPopup_, "PopCutSetupItem", "&Cutlines Setup...", "Sets up the cutlines");
-
-  for (QAction* item : {PopNewMapItem_, PopMapSettingsItem_, PopLayerSettingsItem_,
-                        PopOptionsItem_, PopGuideSetupItem_, PopCutSetupItem_})
-    Unavailable(item);
 }
 
 void TA::CreateImagesPage() {
@@ -405,7 +455,17 @@ void TA::CreateImagesPage() {
   TabPicture_ = new TImagesPage;
   TabPicture_->setObjectName(QStringLiteral("TabPicture"));
   Page_->addTab(TabPicture_, QStringLiteral("Images"));
+  TabHtml_ = new TSourcePage;
+  TabHtml_->setObjectName(QStringLiteral("TabHtml"));
+  Page_->addTab(TabHtml_, QStringLiteral("HTML Source"));
   connect(Page_, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
+  // Only the user's page changes bring the page and the document into step; the page
+  // then hides or restores the tool windows and updates the commands.
+  PageChange_ = new TUserPageChange(*Page_);
+  PageChange_->OnChanging = [this](int from, int) {
+    return TabHtml_->PageChanging(Page_->widget(from) == TabHtml_);
+  };
+  PageChange_->OnChange = [this](int to) { TabHtml_->PageChanged(Page_->widget(to) == TabHtml_); };
 
   TSurfaceWidget& box = TabPicture_->Box();
   box.OnRedraw = [this] { BoxPaint(); };
@@ -437,16 +497,41 @@ void TA::CreateStatusBar() {
 void TA::StartApplication(const std::string& fileToOpen) {
   if (Started_) return;
   Started_ = true;
+  // The Object List's tree holds the document's items, so the document is made once the
+  // list exists and goes before it does. The inspector and the settings dialogs, which
+  // the settings touch, exist already.
+  TAList::THooks hooks;
+  hooks.StartApplication = [this, fileToOpen](TAList& list) {
+    // Loading the settings places and shows the list, so it must be known first.
+    List_ = &list;
+    StartDocument(list.Mirror(), fileToOpen);
+  };
+  hooks.StopApplication = [this] { StopDocument(); };
+  hooks.ConfirmDeleteMap = [this](TMap& map) { ConfirmDeleteMap(&map); };
+  hooks.ShowMapSettings = [this](TMap& map) {
+    if (!Busy()) MapSet_->ShowFor(map);
+  };
+  hooks.ShowLayerSettings = [this](TLayer& layer) {
+    if (!Busy()) LayerSet_->ShowFor(layer);
+  };
+  new TAList(this, std::move(hooks));
+}
+
+void TA::StartDocument(TQtTreeMirror& mirror, const std::string& fileToOpen) {
   // The program's pointer shapes are drawn on their first use (SurfaceCursors.h).
   TImagesPage& page = *TabPicture_;
   TDocViews views;
-  views.ObjectTree = TreeMirror_.get();
+  views.ObjectTree = &mirror;
+  views.SourceLines = TabHtml_;
   views.MapTabs = Tabs_.get();
   views.PaintBox = &page.Box();
   views.RulerHBox = &page.RulHBox();
   views.RulerVBox = &page.RulVBox();
   views.Main = this;
   Doc_ = std::make_unique<TDoc>(views);
+  TabHtml_->SetDocument(Doc_.get());
+  InspCtl_ = std::make_unique<TInsp>(*Doc_, *InspWindow_);
+  Doc_->SetInspector(InspCtl_.get());
 
   StateScope_ = std::make_unique<TStateScope>();
   State().Load();
@@ -456,10 +541,19 @@ void TA::StartApplication(const std::string& fileToOpen) {
   Doc_->Inspector().SelectArea(nullptr);
   if (!fileToOpen.empty()) OpenDocument(*Doc_, fileToOpen, SaveAsDialog());
   UpdateCommands();
+  HelpLang_->ShowAtStart();
 }
 
 void TA::StopApplication() {
   if (!Started_ || Stopped_) return;
+  // The list's going runs StopDocument, while this window is still whole.
+  delete List_.data();
+  // A list already gone without its stop leaves the document to go here.
+  StopDocument();
+}
+
+void TA::StopDocument() {
+  if (Stopped_) return;
   Stopped_ = true;
   try {
     State().Save();
@@ -467,6 +561,9 @@ void TA::StopApplication() {
     ShowFileError(error);
   }
   StateScope_.reset();
+  if (Doc_) Doc_->SetInspector(nullptr);
+  InspCtl_.reset();
+  TabHtml_->SetDocument(nullptr);
   Doc_.reset();
 }
 
@@ -521,29 +618,15 @@ TArea* TA::CurrentArea() const {
 
 bool TA::Busy() const { return Doc_ && Doc_->Busy(); }
 
-void TA::Unavailable(QAction* item) {
-  Unavailable_.insert(item);
-  item->setEnabled(false);
-}
+void TA::Enable(QAction* item, bool enabled) { item->setEnabled(enabled); }
 
-void TA::Unavailable(QAbstractButton* button) {
-  Unavailable_.insert(button);
-  button->setEnabled(false);
-}
+void TA::Enable(QAbstractButton* button, bool enabled) { button->setEnabled(enabled); }
 
-void TA::Enable(QAction* item, bool enabled) {
-  item->setEnabled(enabled && !Unavailable_.count(item));
-}
+bool TA::IsHtmlPage() const { return Page_->currentWidget() == TabHtml_; }
 
-void TA::Enable(QAbstractButton* button, bool enabled) {
-  button->setEnabled(enabled && !Unavailable_.count(button));
-}
+QTreeWidget& TA::ObjectTree() const { return List_->Tree(); }
 
-bool TA::IsHtmlPage() const {
-  // The HTML Source page is not part of the window yet, so "Images" is always the page
-  // shown.
-  return false;
-}
+TAList* TA::ObjectList() const { return List_; }
 
 void TA::UpdateCommands() {
   const bool h = IsHtmlPage();
@@ -630,12 +713,19 @@ void TA::SetChecked(TCheckItem item, bool checked) {
 
 void TA::ShowRulers(bool visible) { TabPicture_->SetRulersVisible(visible); }
 
-// The Object List and the Area Inspector are not part of the program yet; their check
-// marks follow the settings all the same.
-void TA::ShowObjectList(bool) {}
-void TA::ShowAreaInspector(bool) {}
-// Neither is the HTML Source page, whose tab this would show.
-void TA::ShowHtmlSourceTab(bool) {}
+void TA::ShowObjectList(bool visible) {
+  if (List_) List_->setVisible(visible);
+}
+void TA::ShowAreaInspector(bool visible) { InspWindow_->setVisible(visible); }
+
+void TA::ShowToolWindows(bool show) {
+  ShowAreaInspector(show && State().InspVisible);
+  ShowObjectList(show && State().ListVisible);
+}
+
+void TA::ShowHtmlSourceTab(bool visible) {
+  Page_->setTabVisible(Page_->indexOf(TabHtml_), visible);
+}
 
 void TA::ShowImagesPage() { Page_->setCurrentWidget(TabPicture_); }
 
@@ -659,20 +749,40 @@ void TA::RebuildReopenMenu() {
 }
 
 void TA::PlaceWindow(TPlacedWindow window, const TWindowPlace& place) {
-  // The tool windows are not part of the program yet.
-  if (window != TPlacedWindow::Main) return;
-  move(place.Left, place.Top);
-  resize(place.Width, place.Height);
+  switch (window) {
+    case TPlacedWindow::Main:
+      move(place.Left, place.Top);
+      resize(place.Width, place.Height);
+      break;
+    case TPlacedWindow::AreaInspector: InspWindow_->PlaceAt(place); break;
+    case TPlacedWindow::ObjectList:
+      if (List_) List_->PlaceWindow(place);
+      break;
+  }
 }
 
 std::optional<TWindowPlace> TA::WindowPlace(TPlacedWindow window) const {
-  if (window != TPlacedWindow::Main) return std::nullopt;
-  return TWindowPlace{y(), x(), width(), height()};
+  switch (window) {
+    case TPlacedWindow::Main: return TWindowPlace{y(), x(), width(), height()};
+    case TPlacedWindow::AreaInspector: return InspWindow_->Place();
+    case TPlacedWindow::ObjectList:
+      if (List_) return List_->WindowPlace();
+      break;
+  }
+  return std::nullopt;
 }
 
 void TA::MaximizeMainWindow() { setWindowState(windowState() | Qt::WindowMaximized); }
 
 std::optional<bool> TA::MainWindowMaximized() const { return isMaximized(); }
+
+void TA::SetStoredCheckBox(TStoredCheckBox box, bool checked) {
+  MapSet_->SetStoredCheckBox(box, checked);
+}
+
+std::optional<bool> TA::StoredCheckBox(TStoredCheckBox box) const {
+  return MapSet_->StoredCheckBox(box);
+}
 
 void TA::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
 
@@ -718,6 +828,10 @@ void TA::NewClick() {
   if (!Doc_) return;
   NewCommand(*Doc_, SaveAsDialog());
   UpdateCommands();
+}
+
+void TA::NewMapClick() {
+  if (Doc_ && !Busy()) NewMap_->Show(*Doc_);
 }
 
 void TA::OpenClick() {
@@ -772,9 +886,8 @@ void TA::NewLayerClick() {
     MsgNoImageForLayer();
     return;
   }
-  // The Layer Settings dialog, which would open for the new layer, is not part of the
-  // program yet.
-  map->NewLayer();
+  // The new layer is named and styled at once.
+  LayerSet_->ShowFor(map->NewLayer());
 }
 
 void TA::DeleteMapClick() {
@@ -873,6 +986,76 @@ void TA::HelpLangClick(int lang) {
   state.SetHelpLang(lang);
   EnglishItem_->setChecked(state.HelpLang == 1);
   RussianItem_->setChecked(state.HelpLang == 2);
+}
+
+void TA::InspClick(bool fromButton) {
+  // The menu item works even while the document is busy; the button does not.
+  if (fromButton && Busy()) {
+    InspButton_->setChecked(State().InspVisible);
+    return;
+  }
+  TState& state = State();
+  state.SetInspVisible(!state.InspVisible);
+}
+
+void TA::ListClick(bool fromButton) {
+  // The menu item works even while the document is busy; the button does not.
+  if (fromButton && Busy()) {
+    ListButton_->setChecked(State().ListVisible);
+    return;
+  }
+  TState& state = State();
+  state.SetListVisible(!state.ListVisible);
+}
+
+void TA::HtmlSourceClick() {
+  if (Busy()) {
+    // Qt has toggled the item already; the setting says where it stays.
+    HtmlSourceItem_->setChecked(State().HtmlVisible);
+    return;
+  }
+  TabHtml_->SetHtmlVisible(!State().HtmlVisible);
+}
+
+void TA::GuideSetupClick() {
+  if (Busy()) return;
+  TMap* map = CurrentMap();
+  if (!map) return;
+  Guide_->ShowFor(*map);
+  // The dialog may have changed what shows and whether areas snap.
+  UpdateCommands();
+  if (TMap* now = CurrentMap()) now->Redraw();
+}
+
+void TA::CutSetupClick() {
+  if (Busy()) return;
+  TMap* map = CurrentMap();
+  if (!map) return;
+  Cut_->ShowFor(*map);
+  UpdateCommands();
+  if (TMap* now = CurrentMap()) now->Redraw();
+}
+
+void TA::LayerSettingsClick() {
+  if (Busy()) return;
+  if (TLayer* layer = CurrentLayer()) LayerSet_->ShowFor(*layer);
+}
+
+void TA::MapSettingsClick() {
+  if (Busy()) return;
+  if (TMap* map = CurrentMap()) MapSet_->ShowFor(*map);
+}
+
+void TA::OptionsClick() {
+  if (Doc_ && !Busy()) Opt_->Show(*Doc_);
+}
+
+void TA::LinksClick() {
+  if (!Busy()) Links_->Show();
+}
+
+void TA::AboutClick() {
+  if (!Busy()) About_->Show();
 }
 
 // ---------------------------------------------------------------------------------

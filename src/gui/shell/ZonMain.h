@@ -7,9 +7,10 @@
 // what the core tells it.
 //
 // Life: the constructor builds the controls and installs the window, its message boxes
-// and its progress bar as the platform's; StartApplication makes the document and the
-// settings and shows the window; closing asks to save the document; StopApplication
-// writes the settings and lets the document go.
+// and its progress bar as the platform's; StartApplication makes the Object List, whose
+// start makes the document over its tree, reads the settings and shows the window;
+// closing asks to save the document; StopApplication destroys the list, whose stop
+// writes the settings and lets the document go while this window is still whole.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "document/DocFiles.h"
 #include "help/HelpTopics.h"
@@ -38,11 +38,23 @@ class QTreeWidget;
 
 namespace zonemap {
 
+class TAAbout;
+class TACut;
+class TAGuide;
 class TAHelp;
+class TAHelpLang;
+class TAInsp;
+class TALayerSet;
+class TALinks;
+class TAList;
+class TAMapSet;
+class TANewMap;
+class TAOpt;
 class TAdvStatusBar;
 class TArea;
 class TDoc;
 class TImagesPage;
+class TInsp;
 class TLayer;
 class TMap;
 class TPlatformScope;
@@ -51,6 +63,8 @@ class TQtProgressBar;
 class TQtTabStrip;
 class TQtTreeMirror;
 class TRulers;
+class TSourcePage;
+class TUserPageChange;
 class TStateScope;
 struct TSurfaceMouseEvent;
 enum class TAreaOrder;
@@ -88,6 +102,8 @@ public:
   // The file dialogs, each starting in the folder given; tests put their own here.
   std::function<std::optional<std::string>(const std::string& folder)> OpenDialog;
   std::function<std::optional<std::string>(const std::string& folder)> SaveDialog;
+  // The picture chooser of Map Settings; tests put their own here.
+  std::function<std::optional<std::string>(const std::string& folder)> PictureDialog;
 
   // The controls other windows and the tests reach.
   TImagesPage& ImagesPage() const { return *TabPicture_; }
@@ -98,7 +114,24 @@ public:
   QMenu& ReopenMenu() const { return *ReopenMenu_; }
   TQtProgressBar& ProgressBar() const { return *ProgressBar_; }
   TProgress& Progress() const { return *Progress_; }
-  QTreeWidget& ObjectTree() const { return *ObjectTree_; }
+  // The Object List's tree; only between StartApplication and StopApplication.
+  QTreeWidget& ObjectTree() const;
+  // The Object List window; null before StartApplication and after StopApplication.
+  TAList* ObjectList() const;
+  // The "HTML Source" page and the user's page changes of the page control.
+  TSourcePage& SourcePage() const { return *TabHtml_; }
+  TUserPageChange& PageChange() const { return *PageChange_; }
+  TANewMap& NewMapDialog() const { return *NewMap_; }
+  // The settings dialogs, also opened from the Object List's nodes.
+  TAMapSet& MapSettings() const { return *MapSet_; }
+  TALayerSet& LayerSettings() const { return *LayerSet_; }
+  TAInsp& InspectorWindow() const { return *InspWindow_; }
+  // The inspector controller; null outside StartApplication .. StopApplication.
+  TInsp* InspectorController() const { return InspCtl_.get(); }
+
+  // The tool windows go while the HTML Source page is shown and come back as the
+  // settings have them on the "Images" page.
+  void ShowToolWindows(bool show);
   const std::string& HelpFile() const { return HelpFile_; }
 
   // TMainHooks.
@@ -116,6 +149,8 @@ public:
   std::optional<TWindowPlace> WindowPlace(TPlacedWindow window) const override;
   void MaximizeMainWindow() override;
   std::optional<bool> MainWindowMaximized() const override;
+  void SetStoredCheckBox(TStoredCheckBox box, bool checked) override;
+  std::optional<bool> StoredCheckBox(TStoredCheckBox box) const override;
   void SetCaption(const std::string& caption) override;
   void SetSaveEnabled(bool enabled) override;
   void SetSaveCopyAs(const std::string& caption, bool enabled) override;
@@ -129,6 +164,12 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  // The start proper, run by the Object List once it exists, over its tree's mirror.
+  void StartDocument(TQtTreeMirror& mirror, const std::string& fileToOpen);
+  // The stop proper, run by the Object List as it goes.
+  void StopDocument();
+  void ListClick(bool fromButton);
+  void HtmlSourceClick();
   void CreateToolBar();
   void CreateMenus();
   void CreatePopups();
@@ -136,9 +177,6 @@ private:
   void CreateStatusBar();
   QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* hint);
   QToolButton* AddButton(QToolBar& bar, const char* name, const char* tip, TToolGlyph glyph);
-  // A command whose window is not part of the program yet: shown, never enabled.
-  void Unavailable(QAction* item);
-  void Unavailable(QAbstractButton* button);
   void Enable(QAction* item, bool enabled);
   void Enable(QAbstractButton* button, bool enabled);
   void SetToolButton(QAbstractButton* button, bool pressed);
@@ -148,6 +186,7 @@ private:
 
   // The commands.
   void NewClick();
+  void NewMapClick();
   void OpenClick();
   void SaveClick();
   void SaveAsClick();
@@ -167,6 +206,14 @@ private:
   void OrderClick(TAreaOrder how);
   void ConvertClick(TAreaShape to);
   void HelpLangClick(int lang);
+  void InspClick(bool fromButton);
+  void GuideSetupClick();
+  void CutSetupClick();
+  void LayerSettingsClick();
+  void MapSettingsClick();
+  void OptionsClick();
+  void LinksClick();
+  void AboutClick();
   void ReopenItemClick(QAction* item);
 
   // The "Images" page.
@@ -185,12 +232,25 @@ private:
   std::unique_ptr<TPlatformScope> PlatformScope_;
   TPictureProgress SavedPictureProgress_;
   QPointer<TAHelp> Help_;
+  TANewMap* NewMap_ = nullptr;
+  // The tool window and the dialogs, made once with the window and reused.
+  std::unique_ptr<TAHelpLang> HelpLang_;
+  TAInsp* InspWindow_ = nullptr;
+  std::unique_ptr<TAAbout> About_;
+  std::unique_ptr<TAOpt> Opt_;
+  TALayerSet* LayerSet_ = nullptr;
+  TAMapSet* MapSet_ = nullptr;
+  std::unique_ptr<TAGuide> Guide_;
+  std::unique_ptr<TACut> Cut_;
+  std::unique_ptr<TALinks> Links_;
 
-  // The views the document is made over. The Object List window shows the tree.
-  std::unique_ptr<QTreeWidget> ObjectTree_;
-  std::unique_ptr<TQtTreeMirror> TreeMirror_;
+  // The views the document is made over. The Object List window owns the tree and its
+  // mirror, and its life brackets the document's: it runs the start when made and the
+  // stop when it goes.
+  QPointer<TAList> List_;
   std::unique_ptr<TQtTabStrip> Tabs_;
   std::unique_ptr<TDoc> Doc_;
+  std::unique_ptr<TInsp> InspCtl_;
   std::unique_ptr<TStateScope> StateScope_;
   bool Started_ = false;
   bool Stopped_ = false;
@@ -201,8 +261,9 @@ private:
 
   QTabWidget* Page_ = nullptr;
   TImagesPage* TabPicture_ = nullptr;
+  TSourcePage* TabHtml_ = nullptr;
+  TUserPageChange* PageChange_ = nullptr;
   std::unique_ptr<TRulers> Rulers_;
-  std::unordered_set<QObject*> Unavailable_;
 
   QToolBar* ToolBar_ = nullptr;
   QToolButton* NewButton_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "MainWindowWorld.h"
+#include "dialogs/LayerSet.h"
 #include "help/Help.h"
 #include "model/Lines.h"
 #include "help/HelpTopics.h"
@@ -27,38 +29,38 @@ QStringList ReopenCaptions(const TA& window) {
 
 // The items whose state depends on the current map, layer and area.
 const char* const RuledItems[] = {
-    "ToFrontItem",   "ToBackItem",       "ForwardOneItem",  "BackOneItem",
-    "ToRectItem",    "ToCircItem",       "ToPolyItem",      "DeleteAreaItem",
-    "PopDeleteAreaItem", "NewLayerItem", "PopNewLayerItem", "CutMapItem",
-    "DeleteMapItem", "PopDeleteMapItem", "DeleteLayerItem", "PopDeleteLayerItem",
+    "ToFrontItem",     "ToBackItem",         "ForwardOneItem",    "BackOneItem",
+    "ToRectItem",      "ToCircItem",         "ToPolyItem",        "DeleteAreaItem",
+    "PopDeleteAreaItem", "NewLayerItem",     "PopNewLayerItem",   "CutMapItem",
+    "DeleteMapItem",   "PopDeleteMapItem",   "DeleteLayerItem",   "PopDeleteLayerItem",
+    "GuideSetupItem",  "PopGuideSetupItem",  "CutSetupItem",      "PopCutSetupItem",
+    "MapSettingsItem", "PopMapSettingsItem", "LayerSettingsItem", "PopLayerSettingsItem",
 };
 
-// Items whose windows, dialogs or page are not part of the program yet: never enabled.
-const char* const UnavailableItems[] = {
-    "NewMapItem",      "EditNewMapItem",     "PopNewMapItem",      "UndoItem",
-    "CutItem",         "CopyItem",           "PasteItem",          "FindItem",
-    "ReplaceItem",     "InspItem",           "ListItem",           "HtmlSourceItem",
-    "GuideSetupItem",  "PopGuideSetupItem",  "CutSetupItem",       "PopCutSetupItem",
-    "MapSettingsItem", "PopMapSettingsItem", "LayerSettingsItem",  "PopLayerSettingsItem",
-    "OptionsItem",     "PopOptionsItem",     "LinksItem",          "AboutItem",
-};
-const char* const UnavailableButtons[] = {"NewMapButton", "UndoButton", "CutButton",
-                                          "CopyButton",   "PasteButton", "InspButton",
-                                          "ListButton"};
+// The text-editing commands: enabled exactly on the HTML Source page.
+const char* const SourceItems[] = {"UndoItem", "CutItem", "CopyItem", "PasteItem"};
+const char* const SourceButtons[] = {"UndoButton", "CutButton", "CopyButton", "PasteButton"};
 
 // Items that work in every state.
 const char* const FreeItems[] = {
     "NewItem",    "OpenItem",     "SaveAsItem",      "ExitItem",         "RulersItem",
     "GuidelinesItem", "CutlinesItem", "ArrowItem",   "RectItem",         "CircItem",
     "PolyItem",   "SnapItem",     "ContentsItem",    "SearchHelpItem",   "HowToUseHelpItem",
-    "EnglishItem", "RussianItem",
+    "EnglishItem", "RussianItem", "NewMapItem", "EditNewMapItem", "PopNewMapItem",
+    "InspItem",   "OptionsItem",  "PopOptionsItem",  "LinksItem",        "AboutItem",
+    "ListItem",   "FindItem",     "ReplaceItem",     "HtmlSourceItem",
 };
+const char* const FreeButtons[] = {"NewButton", "NewMapButton", "OpenButton", "InspButton",
+                                   "ListButton", "HelpButton"};
 
 TEST(MainWindowCommands, EnablingFollowsTheCurrentMapLayerAndArea) {
-  const std::set<std::string> withMap = {"NewLayerItem", "PopNewLayerItem", "CutMapItem",
-                                         "DeleteMapItem", "PopDeleteMapItem"};
+  const std::set<std::string> withMap = {
+      "NewLayerItem",   "PopNewLayerItem",   "CutMapItem",   "DeleteMapItem",
+      "PopDeleteMapItem", "GuideSetupItem",  "PopGuideSetupItem", "CutSetupItem",
+      "PopCutSetupItem", "MapSettingsItem",  "PopMapSettingsItem"};
   std::set<std::string> withLayer = withMap;
-  withLayer.insert({"DeleteLayerItem", "PopDeleteLayerItem"});
+  withLayer.insert(
+      {"DeleteLayerItem", "PopDeleteLayerItem", "LayerSettingsItem", "PopLayerSettingsItem"});
   auto withArea = [&](const char* ownShape) {
     std::set<std::string> items = withLayer;
     items.insert({"ToFrontItem", "ToBackItem", "ForwardOneItem", "BackOneItem", "DeleteAreaItem",
@@ -104,9 +106,10 @@ TEST(MainWindowCommands, EnablingFollowsTheCurrentMapLayerAndArea) {
     w.Window->UpdateCommands();
     for (const char* name : RuledItems)
       EXPECT_EQ(w.Item(name).isEnabled(), c.Enabled.count(name) == 1) << name;
-    for (const char* name : UnavailableItems) EXPECT_FALSE(w.Item(name).isEnabled()) << name;
-    for (const char* name : UnavailableButtons) EXPECT_FALSE(w.Button(name).isEnabled()) << name;
+    for (const char* name : SourceItems) EXPECT_FALSE(w.Item(name).isEnabled()) << name;
+    for (const char* name : SourceButtons) EXPECT_FALSE(w.Button(name).isEnabled()) << name;
     for (const char* name : FreeItems) EXPECT_TRUE(w.Item(name).isEnabled()) << name;
+    for (const char* name : FreeButtons) EXPECT_TRUE(w.Button(name).isEnabled()) << name;
   }
 }
 
@@ -213,8 +216,9 @@ TEST(MainWindowCommands, DeleteLayerAsksWithItsOwnWording) {
   EXPECT_FALSE(w.Item("DeleteLayerItem").isEnabled());
   EXPECT_TRUE(w.Item("NewLayerItem").isEnabled());
 
-  // New Layer gives the map a layer again.
-  w.Item("NewLayerItem").trigger();
+  // New Layer gives the map a layer again (its settings dialog, cancelled, keeps it).
+  EXPECT_TRUE(test::RunModal<TALayerSet>([&] { w.Item("NewLayerItem").trigger(); },
+                                          [](TALayerSet& d) { d.CancelButton().click(); }));
   EXPECT_EQ(map.ChildCount(), 1);
   EXPECT_NE(w.Window->CurrentLayer(), nullptr);
   EXPECT_TRUE(w.Item("DeleteLayerItem").isEnabled());
@@ -404,8 +408,9 @@ TEST(MainWindowCommands, CutMapCutsTheCurrentMap) {
   w.Item("CutMapItem").trigger();
   ASSERT_EQ(w.Ui.Shown.size(), 2u);
   EXPECT_EQ(w.Ui.Shown[1].Kind, TMsgKind::Confirmation);
-  // Beside the page and its two pictures: a page and a picture for each of the two parts.
-  EXPECT_EQ(w.Folder.EntryCount(), 3u + 4u);
+  // Beside the settings, the page and its two pictures: a page and a picture for each of
+  // the two parts.
+  EXPECT_EQ(w.Folder.EntryCount(), 4u + 4u);
   EXPECT_FALSE(w.Doc().Modified());
 }
 

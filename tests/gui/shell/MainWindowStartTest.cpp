@@ -46,6 +46,8 @@ TEST(MainWindowStart, NewDocumentHasNoNameAndNothingToSave) {
 
   TAdvStatusBar& bar = w.Window->AdvStatusBar();
   ASSERT_EQ(bar.PanelCount(), 2);
+  // The inspector has nothing to show, and says so.
+  EXPECT_EQ(bar.PanelText(1), "<no area selected>");
   EXPECT_EQ(bar.Panel(0)->width(), 150);
   EXPECT_GT(bar.Panel(1)->width(), 150);
   EXPECT_FALSE(w.Window->ProgressBar().isVisible());
@@ -105,7 +107,10 @@ TEST(MainWindowStart, SettingsThatCannotBeWrittenAreReportedNamingTheFile) {
   const std::string blocker = w.Folder.Write("blocker", "a file");
   const std::string ini = blocker + "/Zonemap.ini";
   ::setenv("ZONEMAP_INI", ini.c_str(), 1);
+  // A file that cannot be read names no help language: the start asks for one.
+  w.AnswerHelpLang = [](TAHelpLang& dialog) { dialog.close(); };
   w.Start();
+  EXPECT_TRUE(w.HelpLangShown);
   w.Ui.Answer(TMsgResult::OK);
   w.Window->StopApplication();
   ASSERT_EQ(w.Ui.Shown.size(), 1u);

@@ -1,7 +1,9 @@
 #pragma once
 // A main window for the tests: its settings file in a scratch folder (ZONEMAP_INI), its
 // message boxes answered from a script, its file dialogs replaced by fixed answers, and
-// pages with GIF pictures written on demand.
+// pages with GIF pictures written on demand. The settings file names a help language,
+// so that the start asks for none; a test that wants the question writes its own file
+// and answers it in AnswerHelpLang.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +23,7 @@
 
 #include "../../core/fakes/ScratchFolder.h"
 #include "../../core/fakes/ScriptedMessageUi.h"
+#include "dialogs/HelpLang.h"
 #include "document/Doc.h"
 #include "model/Area.h"
 #include "model/Layer.h"
@@ -31,10 +36,47 @@
 
 namespace zonemap::test {
 
+// Runs run (which opens a modal window and blocks in it) and lets act work on the
+// first modal TWindow while it is open; a window act left open is cancelled. Unlike
+// WhenModal nothing waits on once run returns, so a window that never opens leaves
+// nothing behind. True when it opened.
+template <class TWindow>
+bool RunModal(const std::function<void()>& run, const std::function<void(TWindow&)>& act) {
+  bool opened = false;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+    if (opened || !window || !window->isVisible()) return;
+    opened = true;
+    act(*window);
+    if (window->isVisible()) window->reject();
+  });
+  timer.start();
+  run();
+  return opened;
+}
+
+// The class names of the modal windows run opened, each closed at once.
+inline std::vector<std::string> ModalsDuring(const std::function<void()>& run) {
+  std::vector<std::string> shown;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window || !window->isVisible()) return;
+    shown.emplace_back(window->metaObject()->className());
+    window->close();
+  });
+  timer.start();
+  run();
+  return shown;
+}
+
 class TMainWindowWorld {
 public:
   TMainWindowWorld() {
-    IniPath = Folder.File("Zonemap.ini");
+    IniPath = Folder.Write("Zonemap.ini", "[Main]\r\nHelpLang=1\r\n");
     ::setenv("ZONEMAP_INI", IniPath.c_str(), 1);
     Window = std::make_unique<TA>();
     Messages = std::make_unique<TPlatformScope>(&Ui);
@@ -61,7 +103,23 @@ public:
   TMainWindowWorld& operator=(const TMainWindowWorld&) = delete;
 
   void Start(const std::string& file = {}) {
+    // The help-language question at the end of the start: answered by AnswerHelpLang,
+    // a failure for a test that did not ask for it. Either way it cannot block.
+    QTimer guard;
+    guard.setInterval(5);
+    QObject::connect(&guard, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<TAHelpLang*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible() || HelpLangShown) return;
+      HelpLangShown = true;
+      if (AnswerHelpLang)
+        AnswerHelpLang(*dialog);
+      else
+        ADD_FAILURE() << "the help-language dialog showed at start";
+      if (dialog->isVisible()) dialog->reject();
+    });
+    guard.start();
     Window->StartApplication(file);
+    guard.stop();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     Settle();
   }
@@ -154,6 +212,9 @@ public:
   std::optional<std::string> NextOpen;
   std::optional<std::string> NextSave;
   std::vector<std::string> DialogFolders;
+  // Answers the help-language dialog of the start; whether it showed.
+  std::function<void(TAHelpLang&)> AnswerHelpLang;
+  bool HelpLangShown = false;
 };
 
 }  // namespace zonemap::test

@@ -1,0 +1,99 @@
+#pragma once
+// A real main window showing the 200 by 100 map "plan" with one rectangle "R" at
+// (120, 50, 180, 90), driven with the mouse the way the platform delivers it: every
+// event goes to the window, which hands it to the widget under the pointer, keeps the
+// pressed widget as the receiver until the release and turns two quick presses into a
+// double click. Positions are map coordinates.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+
+#include <string>
+
+#include "model/Map.h"
+#include "platform/SurfaceWidget.h"
+#include "shell/Geometry.h"
+#include "shell/ImagesPage.h"
+#include "shell/MainWindowWorld.h"
+
+namespace zonemap::test {
+
+class TDrawingWorld {
+public:
+  TDrawingWorld() {
+    W.WriteGif("plan.gif", 200, 100);
+    W.Start(W.WritePage("plan.html",
+                        "<HTML>\n<BODY>\n"
+                        "<IMG SRC=\"plan.gif\" USEMAP=\"#plan\" WIDTH=200 HEIGHT=100>\n"
+                        "<MAP NAME=\"plan\">\n"
+                        "<AREA SHAPE=\"RECT\" COORDS=\"120,50,180,90\" HREF=\"#r\" ID=\"R\">\n"
+                        "</MAP>\n"
+                        "</BODY>\n</HTML>\n"));
+    Map = W.Window->CurrentMap();
+    Layer = Map->LayerAt(0);
+    W.Doc().SetModified(false);
+    // The pointer starts away from the map, with no button down.
+    QTest::mouseMove(Window(), QPoint(1, 1));
+  }
+
+  TSurfaceWidget& Box() const { return W.Window->ImagesPage().Box(); }
+  QWindow* Window() const { return W.Window->windowHandle(); }
+
+  // A map point as a point of the window.
+  QPoint At(TPoint p) const {
+    return Box().mapTo(W.Window.get(), QPoint(p.x + TMap::Margin, p.y + TMap::Margin));
+  }
+  void Press(TPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(Window(), button, {}, At(p));
+  }
+  void Move(TPoint p) { QTest::mouseMove(Window(), At(p)); }
+  void Release(TPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(Window(), button, {}, At(p));
+  }
+  void Click(TPoint p) {
+    Move(p);
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, At(p));
+  }
+  // Two clicks in quick succession.
+  void DoubleClick(TPoint p) {
+    Move(p);
+    QTest::mouseDClick(Window(), Qt::LeftButton, {}, At(p));
+  }
+  // Press, a few moves on the way, release.
+  void Drag(TPoint from, TPoint to, Qt::MouseButton button = Qt::LeftButton) {
+    Move(from);
+    Press(from, button);
+    Move({(from.x + to.x) / 2, from.y});
+    Move({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    Move(to);
+    Release(to, button);
+  }
+
+  // What the surface shows now, and what a full repaint shows instead.
+  QImage Shown() const { return Box().BackingImage().copy(); }
+  QImage Redrawn() const {
+    Box().Repaint();
+    Box().UpdateImage();
+    return Shown();
+  }
+
+  std::string Coords(int i = 0) const { return Layer->AreaAt(i)->CoordsText(); }
+
+  TMainWindowWorld W;
+  TMap* Map = nullptr;
+  TLayer* Layer = nullptr;
+};
+
+// The pixels where two pictures of the same size differ.
+inline int DifferentPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+  return count;
+}
+
+}  // namespace zonemap::test
