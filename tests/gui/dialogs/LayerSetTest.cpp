@@ -40,7 +40,7 @@ TEST(LayerSettings, ActivationShowsTheLayerAndOkTakesTheChoicesOver) {
   w.L.SetBrushColor(0x123456);  // none of the sixteen
   w.L.SetPenStyle(2);           // Dot
   w.L.SetBrushStyle(1);         // Clear
-  WhenModal<TALayerSet>([&](TALayerSet& d) {
+  WhenActive<TALayerSet>([&](TALayerSet& d) {
     EXPECT_EQ(d.windowTitle(), "Layer Settings");
     EXPECT_EQ(d.TargetLayer(), &w.L);
     EXPECT_EQ(d.NameEdit().text(), "Layer1");
@@ -75,7 +75,7 @@ TEST(LayerSettings, ActivationShowsTheLayerAndOkTakesTheChoicesOver) {
 TEST(LayerSettings, AColourFromAFileBecomesBlueOnOkEvenWithNothingChanged) {
   TLayerSetWorld w;
   w.L.SetPenColor(0x010203);
-  WhenModal<TALayerSet>([&](TALayerSet& d) {
+  WhenActive<TALayerSet>([&](TALayerSet& d) {
     EXPECT_EQ(d.LineColor().Name(), "Blue");
     Click(d.OkButton());
   });
@@ -87,7 +87,7 @@ TEST(LayerSettings, AColourFromAFileBecomesBlueOnOkEvenWithNothingChanged) {
 TEST(LayerSettings, AnEmptyNameIsRefusedAndTheRestStillApplies) {
   TLayerSetWorld w;
   w.Ui.Answer(TMsgResult::OK);
-  WhenModal<TALayerSet>([&](TALayerSet& d) {
+  WhenActive<TALayerSet>([&](TALayerSet& d) {
     TypeInto(d.NameEdit(), "");
     d.LineColor().SetName("Maroon");
     d.FillColor().SetName("Yellow");
@@ -108,7 +108,7 @@ TEST(LayerSettings, LockingTheLayerDeselectsItsArea) {
   TRectArea& area = TNodeData::Create<TRectArea>(w.L, TRect{1, 1, 9, 9}, true, "");
   area.SetActive(true);
   ASSERT_EQ(w.L.ActiveArea(), &area);
-  WhenModal<TALayerSet>([&](TALayerSet& d) {
+  WhenActive<TALayerSet>([&](TALayerSet& d) {
     Click(d.EditableBox());
     Click(d.OkButton());
   });
@@ -119,7 +119,7 @@ TEST(LayerSettings, LockingTheLayerDeselectsItsArea) {
 
 TEST(LayerSettings, CancelChangesNothing) {
   TLayerSetWorld w;
-  WhenModal<TALayerSet>([&](TALayerSet& d) {
+  WhenActive<TALayerSet>([&](TALayerSet& d) {
     TypeInto(d.NameEdit(), "Other");
     d.LineColor().SetName("Red");
     Click(d.CancelButton());
@@ -132,7 +132,7 @@ TEST(LayerSettings, CancelChangesNothing) {
 
 TEST(LayerSettings, TheExamplesDrawTheChosenLook) {
   TLayerSetWorld w;
-  WhenModal<TALayerSet>([&](TALayerSet& d) {
+  WhenActive<TALayerSet>([&](TALayerSet& d) {
     ASSERT_EQ(d.LineExample().size(), QSize(105, 33));
     d.LineColor().SetName("Red");
     d.LineStyle().SetName("Solid");

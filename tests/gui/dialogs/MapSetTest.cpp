@@ -72,7 +72,7 @@ TEST(MapSettings, ActivationFillsEveryControlFromTheMap) {
   w.M.Prefix = "part";
   w.M.Suffix = "_x";
   w.M.HorzLetter = false;
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     EXPECT_EQ(d.windowTitle(), "Map Settings");
     EXPECT_EQ(d.TargetMap(), &w.M);
     EXPECT_EQ(d.PageControl().currentWidget(), &d.TabAttributes());
@@ -104,7 +104,7 @@ TEST(MapSettings, ActivationFillsEveryControlFromTheMap) {
 TEST(MapSettings, OkTakesEverythingOverAndMarksTheDocumentModified) {
   TMapSetWorld w;
   w.Ui.Answer(TMsgResult::OK);  // the page has no IMG tag for the renamed map yet
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     TypeInto(d.NameEdit(), "world");
     TypeInto(d.SourceEdit(), "new.gif");
     TypeInto(d.WidthEdit(), "30");
@@ -145,7 +145,7 @@ TEST(MapSettings, OkTakesEverythingOverAndMarksTheDocumentModified) {
 TEST(MapSettings, AnAttributeNamedWidthIsRefusedAtItsNameCell) {
   TMapSetWorld w;
   w.Ui.Answer(TMsgResult::OK);
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     d.PageControl().setCurrentWidget(&d.TabCut());
     TypeInto(d.SizeEdit(), "12");
     d.OtherGrid().FocusCell({0, 2});
@@ -171,7 +171,7 @@ TEST(MapSettings, ARepeatedNameIsRefusedInUpperCase) {
   TMapSetWorld w;
   w.M.ImgAttrs.ParseAttrs("border=0 ALT=x BORDER=1");
   w.Ui.Answer(TMsgResult::OK);
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     Click(d.OkButton());
     EXPECT_EQ(w.Ui.Texts(), std::vector<std::string>{
                                 "Error attribute name : BORDER\r\nYou cannot use one name twice."});
@@ -186,7 +186,7 @@ TEST(MapSettings, ARepeatedNameIsRefusedInUpperCase) {
 TEST(MapSettings, ABadSizeSwitchesToCutSettingsWithNothingChanged) {
   TMapSetWorld w;
   w.Ui.Answer(TMsgResult::OK);
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     TypeInto(d.NameEdit(), "other");
     TypeInto(d.SourceEdit(), "new.gif");
     TypeInto(d.WidthEdit(), "30");
@@ -209,7 +209,7 @@ TEST(MapSettings, ABadSizeSwitchesToCutSettingsWithNothingChanged) {
 TEST(MapSettings, ABadHeightKeepsWhatWasTakenOverBeforeIt) {
   TMapSetWorld w;
   w.Ui.Answer(TMsgResult::OK);
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     TypeInto(d.NameEdit(), "other");
     TypeInto(d.SourceEdit(), "new.gif");
     TypeInto(d.WidthEdit(), "30");
@@ -235,7 +235,7 @@ TEST(MapSettings, ARefusedNameStillTakesTheRestOver) {
   TMapSetWorld w;
   TNodeData::Create<TMap>(w.Doc, "taken");
   w.Ui.Answer(TMsgResult::OK);
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     TypeInto(d.NameEdit(), "TAKEN");
     TypeInto(d.PrefixEdit(), "p");
     Click(d.OkButton());
@@ -250,7 +250,7 @@ TEST(MapSettings, ARefusedNameStillTakesTheRestOver) {
 
 TEST(MapSettings, TheExampleFollowsTheNamingControls) {
   TMapSetWorld w;
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     d.PageControl().setCurrentWidget(&d.TabCut());
     EXPECT_EQ(d.HorzCombo().currentText(), "letters");  // a new map's
     TypeInto(d.PrefixEdit(), "map");
@@ -281,7 +281,7 @@ TEST(MapSettings, TheSourceFillsTheSizeOnlyWithThePreviewOn) {
     picks.erase(picks.begin());
     return pick;
   };
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     TypeInto(d.SourceEdit(), "new.gif");
     QTest::keyClick(&d.SourceEdit(), Qt::Key_Return);
     EXPECT_TRUE(d.isVisible());  // Enter in "Source" is no OK
@@ -332,7 +332,7 @@ TEST(MapSettings, PreviewAndStretchAreStoredSettings) {
   EXPECT_EQ(w.Dialog.StoredCheckBox(TStoredCheckBox::MapSettingsStretch), false);
   w.Dialog.SetStoredCheckBox(TStoredCheckBox::MapSettingsPreview, false);
   w.Dialog.SetStoredCheckBox(TStoredCheckBox::MapSettingsStretch, true);
-  WhenModal<TAMapSet>([&](TAMapSet& d) {
+  WhenActive<TAMapSet>([&](TAMapSet& d) {
     EXPECT_FALSE(d.Preview().isChecked());
     EXPECT_TRUE(d.PreviewPicture().Empty());  // the preview is off
     EXPECT_TRUE(d.Stretch().isChecked());
