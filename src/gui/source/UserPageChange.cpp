@@ -7,8 +7,9 @@
 
 namespace zonemap {
 
-TUserPageChange::TUserPageChange(QTabWidget& pages) : QObject(&pages), Pages_(pages) {
-  Pages_.tabBar()->installEventFilter(this);
+TUserPageChange::TUserPageChange(QTabWidget& pages)
+    : QObject(&pages), Pages_(pages), Bar_(pages.tabBar()) {
+  Bar_->installEventFilter(this);
   Pages_.installEventFilter(this);
 }
 
@@ -41,7 +42,7 @@ bool TUserPageChange::Pick(int index) {
 }
 
 bool TUserPageChange::eventFilter(QObject* watched, QEvent* event) {
-  QTabBar* bar = Pages_.tabBar();
+  QTabBar* bar = Bar_;
   if (watched == bar) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QTabBar;
 class QTabWidget;
 
 namespace zonemap {
@@ -38,6 +39,9 @@ private:
   int Next(int step, bool wrap) const;
 
   QTabWidget& Pages_;
+  // Kept from the start: while the page control is being destroyed its tab bar still
+  // sends events, and asking the half-destroyed control for its bar is not allowed.
+  QTabBar* Bar_;
 };
 
 }  // namespace zonemap
