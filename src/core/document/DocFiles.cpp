@@ -1,5 +1,8 @@
 #include "document/DocFiles.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "document/Doc.h"
 #include "document/Import.h"
 #include "document/Project.h"
@@ -133,6 +136,11 @@ bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs) {
 bool OpenDocument(TDoc& doc, const std::string& fileName, const TSaveAsDialog& saveAs) {
   if (!FileCanOpen(fileName)) {
     MsgFileNotFound(fileName);
+    return false;
+  }
+  std::error_code error;
+  if (std::filesystem::file_size(fileName, error) > MaxPageFileSize && !error) {
+    MsgFileTooLarge(fileName);
     return false;
   }
   if (!NewDocument(doc, saveAs)) return false;

@@ -35,7 +35,8 @@ bool IsProjectFile(std::string_view fileName);
 bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs = {});
 
 // NewDocument, then reads the HTML page or the project. False when the file does not
-// exist (with its message; the document is untouched) or NewDocument said false.
+// exist or is larger than MaxPageFileSize (each with its message; the document is
+// untouched) or NewDocument said false.
 // Problems inside the file are reported by the readers; the document then holds what
 // could be read and is taken as opened all the same.
 bool OpenDocument(TDoc& doc, const std::string& fileName, const TSaveAsDialog& saveAs = {});

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "document/Doc.h"
 #include "document/Sync.h"
@@ -44,8 +45,9 @@ bool IsImgTagOwnAttr(std::string_view name) {
   return upper == "SRC" || upper == "USEMAP" || upper == "WIDTH" || upper == "HEIGHT";
 }
 
-// One IMG tag under the scanner's range; the range moves on.
-void ImportImage(TDoc& doc) {
+// One IMG tag under the scanner's range; the range moves on. The page's tags were read
+// into tags beforehand.
+void ImportImage(TDoc& doc, const TPageTags& tags) {
   THtmlText& html = doc.Html;
   html.ParseTag();
   const std::string use = html.TagAttr("USEMAP");
@@ -66,13 +68,16 @@ void ImportImage(TDoc& doc) {
 
   // The block is looked up by the name the page uses: a second image with the same map
   // gets a generated name but the same areas.
-  TTextRange start;
-  if (!FindMapBlock(html, name, &start)) return;
-  const int last = html.Range.Pos + html.Range.Len - 1;  // the ">" of "</MAP>"
-  html.Range = start;
-  for (html.FindTag("AREA"); html.Range.Pos != -1 && html.Range.Pos < last;
-       html.FindTag("AREA"))
+  TTextRange start, block;
+  if (!tags.FindMapBlock(name, start, block)) return;
+  html.Mark = start.Pos;
+  const int last = block.Pos + block.Len - 1;  // the ">" of "</MAP>"
+  for (std::size_t i = tags.FirstAfter(start.Pos);
+       i < tags.Tags.size() && tags.Tags[i].Range.Pos < last; ++i) {
+    if (tags.Tags[i].Kind != TPageTags::TKind::Area) continue;
+    html.Range = tags.Tags[i].Range;
     ImportAreaTag(html, layer);
+  }
 }
 
 class TWaitScope {
@@ -89,7 +94,7 @@ private:
 }  // namespace
 
 bool ImportHtml(TDoc& doc, const std::string& fileName) {
-  std::optional<std::string> bytes = ReadFileBytes(fileName);
+  std::optional<std::string> bytes = ReadFileBytes(fileName, MaxPageFileSize);
   ImportHtmlText(doc, bytes ? std::move(*bytes) : std::string());
   return bytes.has_value();
 }
@@ -106,33 +111,66 @@ void ImportHtmlText(TDoc& doc, std::string page) {
   } else {
     html.Text = std::move(page);
   }
-  html.FindFirstTag("IMG");
-  while (html.Range.Pos != -1) {
-    const TTextRange img = html.Range;
-    ImportImage(doc);
-    html.Range = img;
-    html.FindTag("IMG");
+  // One walk finds every tag the import needs; the page does not change meanwhile.
+  const TPageTags tags(html);
+  for (const TPageTags::TTag& tag : tags.Tags) {
+    if (tag.Kind != TPageTags::TKind::Img) continue;
+    html.Range = tag.Range;
+    ImportImage(doc, tags);
   }
+  html.Range = NoRange;
 }
 
 TArea& ImportAreaTag(THtmlText& html, TLayer& layer) {
-  html.ParseTag();
-  const TAttrList& attrs = html.Attrs;
-  const int first = FirstAttr(attrs);
-  // The ID is the name and needs no rename: the last one in the tag stands.
-  std::string id;
-  for (int i = first; i < attrs.Count(); ++i)
-    if (attrs.ItemAt(i) && TArea::AttrIndex(attrs.NameAt(i)) == AreaAttrIndex::Id)
-      id = attrs.ValueAt(i);
-  TArea& area = AreaFromCoords(layer, html.TagAttr("SHAPE"), html.TagAttr("COORDS"), id);
-  for (int i = first; i < attrs.Count(); ++i) {
-    if (!attrs.ItemAt(i)) continue;
-    const std::string name = attrs.NameAt(i);
-    const int k = TArea::AttrIndex(name);
-    if (k == AreaAttrIndex::None)
-      area.OtherAttrs().AddItem(TAttrList::NewAttrFromRaw(name, attrs.QuotedValueAt(i)));
-    else if (k != AreaAttrIndex::Id)
-      area.SetAttr(k, attrs.QuotedValueAt(i));
+  // The attributes as ParseTag reads them, but without making a list of items: a page
+  // of many areas reads one tag per area.
+  struct TAttr {
+    TAttrList::TReadAttr Read;
+    std::string_view Value;  // ValueAt
+    bool Single = false;     // FlagAt
+    int Known = AreaAttrIndex::None;
+  };
+  thread_local std::vector<TAttr> attrs;
+  attrs.clear();
+  TAttrList::ReadAttrs(SubText(html.Text, html.Range), [](const TAttrList::TReadAttr& read) {
+    TAttr attr;
+    attr.Read = read;
+    attr.Value = read.Raw ? TAttrList::RawValue(read.Text, attr.Single) : read.Text;
+    attrs.push_back(attr);
+    return static_cast<int>(attrs.size());
+  });
+  // The first item is the tag name when the text holds a tag.
+  const std::size_t first = !attrs.empty() && attrs.front().Read.Name == "<" ? 1 : 0;
+  // The ID is the name and needs no rename: the last one in the tag stands. SHAPE and
+  // COORDS are the first ones, as TagAttr finds them.
+  const TAttr* id = nullptr;
+  const TAttr* shape = nullptr;
+  const TAttr* coords = nullptr;
+  for (std::size_t i = first; i < attrs.size(); ++i) {
+    TAttr& attr = attrs[i];
+    attr.Known = TArea::AttrIndex(attr.Read.Name);
+    if (attr.Known == AreaAttrIndex::Id) id = &attr;
+    if (attr.Known == AreaAttrIndex::Shape && !shape) shape = &attr;
+    if (attr.Known == AreaAttrIndex::Coords && !coords) coords = &attr;
+  }
+  TArea& area = AreaFromCoords(layer, shape ? shape->Value : std::string_view(),
+                               coords ? coords->Value : std::string_view(),
+                               id ? id->Value : std::string_view());
+  for (std::size_t i = first; i < attrs.size(); ++i) {
+    const TAttr& attr = attrs[i];
+    if (attr.Known == AreaAttrIndex::None) {
+      // As read, like the other attributes of an IMG tag: through the display form a
+      // value that is itself in single quotes ("'x'") would lose them at every save.
+      const TAttrList::TReadAttr& read = attr.Read;
+      area.OtherAttrs().AddItem(read.Raw ? TAttrList::NewAttrFromRaw(read.Name, read.Text)
+                                         : TAttrList::NewAttr(read.Name, read.Text));
+    } else if (attr.Known != AreaAttrIndex::Id && attr.Known != AreaAttrIndex::Shape &&
+               attr.Known != AreaAttrIndex::Coords) {
+      // SetAttr ignores the shape's own two. QuotedValueAt: the display form, in single
+      // quotes when it was written so.
+      area.SetAttr(attr.Known, attr.Single ? "'" + std::string(attr.Value) + "'"
+                                           : std::string(attr.Value));
+    }
   }
   if (!area.Name().empty()) area.Doc().Inspector().AddArea(area);
   return area;

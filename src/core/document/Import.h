@@ -5,9 +5,15 @@
 // the HTML Source page and the working text exactly as it is; the import reads it and
 // writes nothing back. Problems are reported by message boxes and the import goes on.
 
+#include <cstdint>
 #include <string>
 
 namespace zonemap {
+
+// The largest page or project file that is read: 64 MiB, far beyond any page written by
+// hand or tool, and well inside the positions the scanner counts. OpenDocument refuses
+// a larger file with its message before the document is touched.
+inline constexpr std::uintmax_t MaxPageFileSize = 64u * 1024 * 1024;
 
 class TArea;
 class TAttrList;
@@ -18,7 +24,8 @@ class TMap;
 
 // Reads the file whole into the document's page and imports its maps. The document is
 // expected empty (OpenDocument empties it) with HtmlDir set to the file's folder. A
-// file that cannot be read leaves an empty page without maps and gives false.
+// file that cannot be read, or is larger than MaxPageFileSize, leaves an empty page
+// without maps and gives false.
 bool ImportHtml(TDoc& doc, const std::string& fileName);
 // The same for a page at hand: it becomes the editor's lines and the working text.
 void ImportHtmlText(TDoc& doc, std::string page);

@@ -27,6 +27,7 @@ TNodeData::TNodeData(TKey, TNodeData& parent, std::string_view name, int activeI
     Name_ = name;
   else if (Level() != 3)  // areas never get a generated name
     Name_ = MakeUniqueName();
+  IndexName();
   ShowName();
 }
 
@@ -40,7 +41,9 @@ TNodeData::TNodeData(TKey, TNodeData& old)
       BaseName_(old.BaseName_),
       Root_(old.Root_),
       Name_(old.Name_),
-      Children_(std::move(old.Children_)) {
+      Children_(std::move(old.Children_)),
+      Indexed_(old.Indexed_) {
+  old.Indexed_ = false;  // the name is this node's now
   old.Children_.clear();
   old.TreeItem_ = NoTreeItem;
   old.Active_ = false;
@@ -61,22 +64,31 @@ TNodeData::TNodeData(TKey, TNodeData& old)
 }
 
 TNodeData::TNodeData(TDocLink& doc, int activeImage, int image, std::string baseName)
-    : ActiveImage_(activeImage), Image_(image), BaseName_(std::move(baseName)), Link_(&doc) {
+    : ActiveImage_(activeImage),
+      Image_(image),
+      BaseName_(std::move(baseName)),
+      Link_(&doc),
+      Names_(std::make_unique<TNameIndex>()) {
   Root_ = this;
   Name_ = MakeUniqueName();
+  IndexName();
 }
 
 TNodeData::~TNodeData() {
   ReleaseChildren();
   if (!Parent_) return;  // the document has let its tree go already
+  UnindexName();
   // Still listed only when a subclass constructor failed: the slot must not delete
-  // the node a second time.
-  auto& siblings = Parent_->Children_;
-  const auto slot = std::find_if(siblings.begin(), siblings.end(),
-                                 [this](const auto& child) { return child.get() == this; });
-  if (slot != siblings.end()) {
-    (void)slot->release();
-    siblings.erase(slot);
+  // the node a second time. Otherwise the list let go of it already, and looking for
+  // it would make emptying a long list quadratic.
+  if (!Constructed_) {
+    auto& siblings = Parent_->Children_;
+    const auto slot = std::find_if(siblings.begin(), siblings.end(),
+                                   [this](const auto& child) { return child.get() == this; });
+    if (slot != siblings.end()) {
+      (void)slot->release();
+      siblings.erase(slot);
+    }
   }
   if (Parent_->ActiveChild_ == this) Parent_->ActiveChild_ = nullptr;
   if (Doc().ActivatingNode() == this) Doc().SetActivatingNode(nullptr);
@@ -162,11 +174,12 @@ void TNodeData::DeleteTree(int level) {
 }
 
 std::unique_ptr<TNodeData> TNodeData::TakeChild(TNodeData& child) {
-  const auto slot = std::find_if(Children_.begin(), Children_.end(),
+  // From the back: a subtree is deleted from its last child to its first.
+  const auto slot = std::find_if(Children_.rbegin(), Children_.rend(),
                                  [&child](const auto& c) { return c.get() == &child; });
-  if (slot == Children_.end()) return nullptr;
+  if (slot == Children_.rend()) return nullptr;
   std::unique_ptr<TNodeData> taken = std::move(*slot);
-  Children_.erase(slot);
+  Children_.erase(std::next(slot).base());
   return taken;
 }
 
@@ -208,23 +221,62 @@ void TNodeData::SetActiveChild(TNodeData* child) {
   }
 }
 
+namespace {
+
+// UpperCase(name) == upperName, without making the upper-cased copy.
+bool UpperCaseIs(std::string_view name, std::string_view upperName) {
+  if (name.size() != upperName.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (UpperChar(name[i]) != upperName[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 bool TNodeData::ContainsName(std::string_view upperName) const {
-  if (UpperCase(Name_) == upperName) return true;
+  if (UpperCaseIs(Name_, upperName)) return true;
   return std::any_of(Children_.begin(), Children_.end(),
                      [upperName](const auto& child) { return child->ContainsName(upperName); });
 }
 
+bool TNodeData::NameInUse(std::string_view name) const {
+  return !name.empty() && Root_->Names_->Uses.contains(UpperCase(name));
+}
+
 std::string TNodeData::MakeUniqueName() const {
-  for (int n = 1;; ++n) {
+  // The numbers below the one remembered were taken when it was remembered, and only
+  // a name that goes can free one of them, which forgets them all.
+  int& next = Root_->Names_->NextNumber[BaseName_];
+  for (int n = next < 1 ? 1 : next;; ++n) {
     std::string candidate = BaseName_ + std::to_string(n);
-    if (!Root_->ContainsName(UpperCase(candidate))) return candidate;
+    if (!NameInUse(candidate)) {
+      next = n;
+      return candidate;
+    }
+  }
+}
+
+void TNodeData::IndexName() {
+  if (Indexed_ || Name_.empty()) return;
+  ++Root_->Names_->Uses[UpperCase(Name_)];
+  Indexed_ = true;
+}
+
+void TNodeData::UnindexName() {
+  if (!Indexed_) return;
+  Indexed_ = false;
+  TNameIndex& names = *Root_->Names_;
+  const auto used = names.Uses.find(UpperCase(Name_));
+  if (used != names.Uses.end() && --used->second <= 0) {
+    names.Uses.erase(used);
+    names.NextNumber.clear();
   }
 }
 
 void TNodeData::Rename(const std::string& newName) {
   if (newName == Name_) return;
   // The node finds its own name too, so a change of case only is refused.
-  if (!newName.empty() && Root_->ContainsName(UpperCase(newName))) {
+  if (NameInUse(newName)) {
     MsgNameInUse(newName);
     return;
   }
@@ -233,7 +285,9 @@ void TNodeData::Rename(const std::string& newName) {
     MsgNameRequired();
     return;
   }
+  UnindexName();
   std::string oldName = std::exchange(Name_, newName);
+  IndexName();
   ShowName();
   NameChanged(oldName);
   Doc().SetModified(true);
@@ -291,7 +345,9 @@ void TNodeData::ShowName() {
 }
 
 void TNodeData::AssignName(std::string name) {
+  UnindexName();
   Name_ = std::move(name);
+  IndexName();
   ShowName();
 }
 

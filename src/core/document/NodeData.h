@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     static_assert(std::is_base_of_v<TNodeData, T>);
     // Owned by the parent since the base constructor ran.
     T* node = new T(TKey{}, std::forward<Args>(args)...);
+    node->Constructed_ = true;
     node->ShowName();  // a base constructor cannot reach an overridden DisplayName
     return *node;
   }
@@ -58,6 +60,7 @@ public:
   static TReplacement<T> CreateReplacing(Old& old, Args&&... args) {
     static_assert(std::is_base_of_v<TNodeData, T> && std::is_base_of_v<TNodeData, Old>);
     T* node = new T(TKey{}, old, std::forward<Args>(args)...);
+    node->Constructed_ = true;
     node->ShowName();
     return {*node, std::move(node->Replaced_)};
   }
@@ -114,6 +117,10 @@ public:
   void SetActiveChild(TNodeData* child);
   // The node or one of its descendants has a name that upper-cases to upperName.
   bool ContainsName(std::string_view upperName) const;
+  // Some node of the document has this name, compared without case; what
+  // Root().ContainsName(UpperCase(name)) answers for a name that is not empty, without
+  // walking the tree.
+  bool NameInUse(std::string_view name) const;
   // BaseName followed by the first number from 1 that names no node of the document.
   std::string MakeUniqueName() const;
   // Refuses with a message a name in use anywhere in the document (also a change of
@@ -149,6 +156,18 @@ protected:
   void AssignName(std::string name);
 
 private:
+  // The names of the document's nodes, held by the root, so that a name is tested
+  // without a walk of the whole tree: each upper-cased name with the number of nodes
+  // that have it (pages may give areas the same ID), and for each base name the number
+  // up to which its generated names are known to be taken.
+  struct TNameIndex {
+    std::unordered_map<std::string, int> Uses;
+    std::unordered_map<std::string, int> NextNumber;
+  };
+
+  // Name_ starts or stops counting in the root's index (nothing for an empty name).
+  void IndexName();
+  void UnindexName();
   void UpdateIcons();
   bool IsAncestorOf(const TNodeData& node) const;
   // Takes the child out of the list; the caller holds it from then on.
@@ -167,6 +186,12 @@ private:
   std::vector<std::unique_ptr<TNodeData>> Children_;
   // Set on the root only.
   TDocLink* Link_ = nullptr;
+  std::unique_ptr<TNameIndex> Names_;
+  // Name_ is counted in the root's Names_; a replaced node hands this over with its name.
+  bool Indexed_ = false;
+  // Create has returned: whoever releases the node has taken it out of its parent's list
+  // first. Until then a failing subclass constructor leaves it listed.
+  bool Constructed_ = false;
   // The node this one replaced, until CreateReplacing hands it back.
   std::unique_ptr<TNodeData> Replaced_;
 };

@@ -84,6 +84,24 @@ void PutValue(std::string& out, std::string_view key, std::string_view value) {
   out += QuoteValue(value);
 }
 
+// A valued key whose empty value is not what a missing key gives (PREFIX: the map's
+// name; an empty prefix names the parts by their marks alone): written even when empty.
+void PutKept(std::string& out, std::string_view key, std::string_view value) {
+  out += ' ';
+  out += key;
+  out += '=';
+  out += QuoteValue(value);
+}
+
+// A valued key read back as it stands (names, paths): nothing for an empty value.
+void PutText(std::string& out, std::string_view key, std::string_view value) {
+  if (value.empty()) return;
+  out += ' ';
+  out += key;
+  out += '=';
+  out += QuoteText(value);
+}
+
 // A switch: the bare key when it is on.
 void PutSwitch(std::string& out, std::string_view key, bool on) {
   if (!on) return;
@@ -93,8 +111,8 @@ void PutSwitch(std::string& out, std::string_view key, bool on) {
 
 void PutMap(std::string& out, const TMap& map) {
   out += " <ZONMAP";
-  PutValue(out, "NAME", map.Name());
-  PutValue(out, "SRC", MakeRelativePath(map.ImageSrc(), State().HtmlDir));
+  PutText(out, "NAME", map.Name());
+  PutText(out, "SRC", MakeRelativePath(map.ImageSrc(), State().HtmlDir));
   PutValue(out, "WIDTH", std::to_string(map.Width()));
   PutValue(out, "HEIGHT", std::to_string(map.Height()));
   PutValue(out, "CUTTYPE", map.CutType);
@@ -102,7 +120,7 @@ void PutMap(std::string& out, const TMap& map) {
   PutSwitch(out, "CROSSALTNAME", map.CrossAltName);
   PutValue(out, "CROSSALT", map.CrossAlt);
   PutSwitch(out, "HORZLETTER", map.HorzLetter);
-  PutValue(out, "PREFIX", map.Prefix);
+  PutKept(out, "PREFIX", map.Prefix);
   PutValue(out, "SUFFIX", map.Suffix);
   PutValue(out, "GUIDEV", map.GuideV().LinesText());
   PutValue(out, "GUIDEH", map.GuideH().LinesText());
@@ -116,7 +134,7 @@ void PutMap(std::string& out, const TMap& map) {
 
 void PutLayer(std::string& out, const TLayer& layer) {
   out += "  <ZONLAYER";
-  PutValue(out, "NAME", layer.Name());
+  PutText(out, "NAME", layer.Name());
   PutSwitch(out, "VISIBLE", layer.Visible());
   PutSwitch(out, "EDITABLE", layer.Editable());
   PutSwitch(out, "EXPORTABLE", layer.Exportable());
@@ -134,9 +152,9 @@ void PutArea(std::string& out, const TArea& area) {
   out += ">\r\n";
 }
 
-std::string ImgPlaceholder(const TMap& map) { return "<IMG USEMAP=\"#" + map.Name() + "\">"; }
+std::string ImgPlaceholder(const TMap& map) { return "<IMG USEMAP=" + QuoteText("#" + map.Name()) + ">"; }
 std::string MapPlaceholder(const TMap& map) {
-  return "<MAP NAME=\"" + map.Name() + "\"></MAP>";
+  return "<MAP NAME=" + QuoteText(map.Name()) + "></MAP>";
 }
 
 // The page as a project keeps it: each map's IMG tag and MAP block, which the maps
@@ -145,13 +163,10 @@ std::string MapPlaceholder(const TMap& map) {
 // the save still leaves its picture in the page.
 std::string PageWithPlaceholders(TDoc& doc) {
   const std::string full = doc.Html.Text;
-  for (int i = 0; i < doc.ChildCount(); ++i) {
-    TMap& map = static_cast<TMap&>(*doc.ChildAt(i));
-    LocateImgTag(doc, map);
-    doc.Html.ReplaceRange(ImgPlaceholder(map));
-    LocateMapBlock(doc, map);
-    doc.Html.ReplaceRange(MapPlaceholder(map));
-  }
+  TMapTagTexts placeholders;
+  placeholders.Img = ImgPlaceholder;
+  placeholders.Block = MapPlaceholder;
+  ReplaceMapTags(doc, placeholders);
   std::string page = std::move(doc.Html.Text);
   doc.Html.Text = full;
   doc.Html.Range = NoRange;
@@ -366,7 +381,7 @@ void SaveProject(TDoc& doc, const std::string& fileName) {
 }
 
 void LoadProject(TDoc& doc, const std::string& fileName) {
-  std::optional<std::string> bytes = ReadFileBytes(fileName);
+  std::optional<std::string> bytes = ReadFileBytes(fileName, MaxPageFileSize);
   LoadProjectText(doc, bytes ? std::move(*bytes) : std::string());
 }
 

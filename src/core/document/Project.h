@@ -34,7 +34,7 @@ std::string WriteProjectText(const TDoc& doc);
 void SaveProject(TDoc& doc, const std::string& fileName);
 
 // Reads the project file into the emptied document (see LoadProjectText). A file that
-// cannot be read is no project file.
+// cannot be read, or is larger than MaxPageFileSize, is no project file.
 void LoadProject(TDoc& doc, const std::string& fileName);
 
 // Reads project text into the emptied document. Any bytes are accepted: a text

@@ -12,8 +12,14 @@
 // them). Everything else in the page stays as the user wrote it, byte for byte; the
 // texts put in follow the page's line breaks.
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "text/TextRange.h"
 
@@ -34,6 +40,19 @@ void SyncFromSource(TDoc& doc);
 // With write, every map's IMG tag and block are rewritten and the editor updated;
 // without, the editor's text is loaded and only missing tags are inserted.
 void SyncMaps(TDoc& doc, bool write);
+
+// The texts ReplaceMapTags puts in place of a map's IMG tag and MAP block.
+struct TMapTagTexts {
+  std::function<std::string(const TMap&)> Img;
+  std::function<std::string(const TMap&)> Block;
+  // The texts are built with CR LF and take the page's breaks where they go in.
+  bool InPageStyle = false;
+};
+// For each map in order, its IMG tag and its block located as LocateImgTag and
+// LocateMapBlock locate them in the working text as the maps before it left it (missing
+// ones inserted, with their messages) and each replaced by its text; SyncMaps with write
+// does this with the maps' own texts. The page is searched once, not once per map.
+void ReplaceMapTags(TDoc& doc, const TMapTagTexts& texts);
 
 // Leaves Html.Range on the map's IMG tag, inserting one first (with its message) when
 // there is none; it then covers the text inserted.
@@ -68,5 +87,41 @@ void RemoveMapTags(TDoc& doc, TMap& map);
 // before any "</MAP>" is left behind, so that rewriting a block never swallows the
 // page up to another map's end tag.
 bool FindMapBlock(THtmlText& html, std::string_view name, TTextRange* startTag = nullptr);
+
+// The tags that tie maps to a page, read in one walk of the scanner over its text, so
+// that a page of many maps is not searched from its start once per map: the IMG tags,
+// the MAP start and end tags, the BODY start and end tags and the AREA tags, in page
+// order and named as FindTag names them. Each IMG is filed under its USEMAP and each
+// MAP start tag under its NAME, upper-cased as FindTagWithAttr compares them (the first
+// such attribute of the tag). The positions are those of the text read; they answer for
+// that text only.
+struct TPageTags {
+  enum class TKind : std::uint8_t { Img, MapStart, MapEnd, BodyStart, BodyEnd, Area };
+  struct TTag {
+    TTextRange Range;
+    TKind Kind;
+    // The tag's place in Family; -1 for the other kinds.
+    int Family = -1;
+  };
+
+  // Walks html.Text from its start; html.Range and html.Attrs are left as the walk
+  // leaves them.
+  explicit TPageTags(THtmlText& html);
+  // The kind of the tag under html.Range, as FindTag names it, if it is one of these.
+  static std::optional<TKind> KindOf(const THtmlText& html);
+
+  // What FindMapBlock finds in the text read: the block's start tag and the whole block.
+  bool FindMapBlock(std::string_view name, TTextRange& startTag, TTextRange& block) const;
+  // The index of the first tag that starts after pos; Tags.size() when none does.
+  std::size_t FirstAfter(int pos) const;
+
+  std::vector<TTag> Tags;
+  // The MAP start and end tags, as indexes of Tags.
+  std::vector<int> Family;
+  std::unordered_map<std::string, std::vector<int>> ImgsByUse;
+  std::unordered_map<std::string, std::vector<int>> MapsByName;
+  std::vector<int> BodyStarts;
+  std::vector<int> BodyEnds;
+};
 
 }  // namespace zonemap

@@ -34,13 +34,12 @@ bool IsStored(int index) {
 
 TArea::TArea(TKey key, TLayer& layer, int icon, bool appendLast, std::string_view id)
     : TNodeData(key, layer, id, icon, icon, std::string(AreaBaseName), appendLast),
-      Points_(std::make_unique<TNodes>(*this)),
-      OtherAttrs_(std::make_unique<TAttrList>()) {
+      Points_(std::make_unique<TNodes>(*this)) {
   // Stored directly: the status bar is no place for an area that has no shape yet.
   const TState& state = State();
-  AttrValues_[AreaAttrIndex::Href] = state.DefHref;
-  AttrValues_[AreaAttrIndex::Target] = state.DefTarget;
-  AttrValues_[AreaAttrIndex::Alt] = state.DefAlt;
+  StoreAttr(AreaAttrIndex::Href, state.DefHref);
+  StoreAttr(AreaAttrIndex::Target, state.DefTarget);
+  StoreAttr(AreaAttrIndex::Alt, state.DefAlt);
 }
 
 TArea::TArea(TKey key, TArea& old)
@@ -79,7 +78,10 @@ std::string TArea::GetAttr(int index) const {
     case AreaAttrIndex::Shape: return Shape_;
     case AreaAttrIndex::Coords: return CoordsText();
     default:
-      if (IsStored(index)) return AttrValues_[static_cast<std::size_t>(index)];
+      if (IsStored(index)) {
+        const std::string* value = StoredAttr(index);
+        return value ? *value : std::string();
+      }
       return {};
   }
 }
@@ -88,8 +90,35 @@ void TArea::SetAttr(int index, const std::string& text) {
   if (index == AreaAttrIndex::Id)
     Rename(text);
   else if (IsStored(index))
-    AttrValues_[static_cast<std::size_t>(index)] = text;
+    StoreAttr(index, text);
   if (index == AreaAttrIndex::Id || index == AreaAttrIndex::Alt) ShowStatus();
+}
+
+const std::string* TArea::StoredAttr(int index) const {
+  for (const auto& [held, value] : AttrValues_) {
+    if (held == index) return &value;
+    if (held > index) break;
+  }
+  return nullptr;
+}
+
+void TArea::StoreAttr(int index, const std::string& text) {
+  if (AttrValues_.empty() && !text.empty()) AttrValues_.reserve(3);  // what most areas hold
+  auto at = AttrValues_.begin();
+  while (at != AttrValues_.end() && at->first < index) ++at;
+  const bool held = at != AttrValues_.end() && at->first == index;
+  if (text.empty()) {
+    if (held) AttrValues_.erase(at);
+  } else if (held) {
+    at->second = text;
+  } else {
+    AttrValues_.emplace(at, index, text);
+  }
+}
+
+TAttrList& TArea::OtherAttrs() const {
+  if (!OtherAttrs_) OtherAttrs_ = std::make_unique<TAttrList>();
+  return *OtherAttrs_;
 }
 
 std::string TArea::AttrName(int index) {
@@ -99,26 +128,52 @@ std::string TArea::AttrName(int index) {
 
 int TArea::AttrIndex(std::string_view name) {
   if (name.empty()) return AreaAttrIndex::None;
-  for (int i = 1; i < AreaAttrIndex::Count; ++i)
-    if (SameText(name, AttrNames[static_cast<std::size_t>(i)])) return i;
+  // Every tag of a page asks this for each attribute: only names of the same length
+  // and first letter are compared.
+  const char first = UpperChar(name.front());
+  for (int i = 1; i < AreaAttrIndex::Count; ++i) {
+    const std::string_view known = AttrNames[static_cast<std::size_t>(i)];
+    if (known.size() == name.size() && UpperChar(known.front()) == first && SameText(name, known))
+      return i;
+  }
   return AreaAttrIndex::None;
 }
 
 std::string TArea::AttrText() const {
   std::string text;
-  for (int i = 1; i < AreaAttrIndex::Count; ++i) {
-    const std::string value = GetAttr(i);
-    if (value.empty()) continue;
-    text += ' ';
-    text += AttrNames[static_cast<std::size_t>(i)];
-    text += '=';
-    text += QuoteValue(value);
-  }
+  AppendAttrText(text);
   return text;
 }
 
+void TArea::AppendAttrText(std::string& text) const {
+  // GetAttr's values from 1 to 26 in table order, read where they are held: the ID,
+  // the shape, the stored texts (held in table order, the empty ones not at all) and
+  // the coordinates. A MAP block asks this of every area.
+  const auto put = [&text](int index, const std::string& value) {
+    if (value.empty()) return;
+    text += ' ';
+    text += AttrNames[static_cast<std::size_t>(index)];
+    text += '=';
+    // The ID is read back as it stands, the others in their display form.
+    text += index == AreaAttrIndex::Id ? QuoteText(value) : QuoteValue(value);
+  };
+  put(AreaAttrIndex::Id, Name());
+  put(AreaAttrIndex::Shape, Shape_);
+  for (const auto& [index, value] : AttrValues_) put(index, value);
+  put(AreaAttrIndex::Coords, GetAttr(AreaAttrIndex::Coords));
+}
+
 std::string TArea::AreaTag() const {
-  return "     <AREA" + AttrText() + OtherAttrs_->BuildAttrs() + ">\r\n";
+  std::string tag;
+  AppendAreaTag(tag);
+  return tag;
+}
+
+void TArea::AppendAreaTag(std::string& out) const {
+  out += "     <AREA";
+  AppendAttrText(out);
+  if (OtherAttrs_) out += OtherAttrs_->BuildAttrs();
+  out += ">\r\n";
 }
 
 void TArea::ShowStatus() {

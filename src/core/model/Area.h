@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "document/NodeData.h"
 #include "model/Nodes.h"
@@ -77,7 +79,7 @@ public:
   // of a polygon.
   TNodes& Points() const { return *Points_; }
   // Attributes of the tag that are not in the table, in the order read.
-  TAttrList& OtherAttrs() const { return *OtherAttrs_; }
+  TAttrList& OtherAttrs() const;
   // False while the area is dragged and once its deletion has started: it is not
   // drawn then, and the shape setters neither normalise nor repaint.
   bool Settled() const { return Settled_; }
@@ -101,6 +103,8 @@ public:
   // The whole AREA line: five blanks, the table attributes, the other attributes,
   // ">" and CR LF.
   std::string AreaTag() const;
+  // AreaTag appended to out: a MAP block of many areas is written into one text.
+  void AppendAreaTag(std::string& out) const;
   // Describes the area in the status bar; nothing while the document is busy.
   void ShowStatus();
   // As SetAttr, but a value already there is overwritten only when the user says Yes.
@@ -162,11 +166,21 @@ protected:
   void SetModified() const;
 
 private:
+  // AttrText appended to text.
+  void AppendAttrText(std::string& text) const;
+  // The stored value of a table attribute; null for an empty one.
+  const std::string* StoredAttr(int index) const;
+  void StoreAttr(int index, const std::string& text);
+
   std::string Shape_;
   std::unique_ptr<TNodes> Points_;
-  std::array<std::string, AreaAttrIndex::Count> AttrValues_;
+  // The stored table attributes that are not empty, in table order. An area of a page
+  // sets a few of the 23; a full table of texts would be most of the area's memory, and
+  // a page may hold tens of thousands of areas.
+  std::vector<std::pair<int, std::string>> AttrValues_;
   int Kind_ = 0;
-  std::unique_ptr<TAttrList> OtherAttrs_;
+  // Made when first asked for: most areas of a page have no other attributes.
+  mutable std::unique_ptr<TAttrList> OtherAttrs_;
   bool Settled_ = true;
 };
 

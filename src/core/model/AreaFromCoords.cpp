@@ -1,5 +1,7 @@
 #include "model/AreaFromCoords.h"
 
+#include <algorithm>
+
 #include "model/CircArea.h"
 #include "model/Layer.h"
 #include "model/PolyArea.h"
@@ -20,6 +22,8 @@ TArea& ReadPolygon(TLayer& layer, std::string_view coords, std::string_view id) 
   first.Bottom = ReadNextInt(coords, pos);
   TPolyArea& poly = TNodeData::Create<TPolyArea>(layer, first, true, id);
   TNodes& points = poly.Points();
+  // A point for every two numbers, so that the list does not grow point by point.
+  points.SetCapacity(static_cast<int>(std::count(coords.begin(), coords.end(), ',') / 2 + 1));
   while (pos > 0) {
     const int x = ReadNextInt(coords, pos);
     const int y = ReadNextInt(coords, pos);

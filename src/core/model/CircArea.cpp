@@ -16,6 +16,25 @@ int RoundToInt(double v) {
   return static_cast<int>(std::lround(v));
 }
 
+// Handle point i of the eight, i eighths of a turn from the rightmost one.
+TPoint HandlePoint(int centreX, int centreY, int radius, int i) {
+  // The cosines and sines of the eight angles, worked out once: a page of many circles
+  // asks for them per circle.
+  struct TTurns {
+    double Cos[8];
+    double Sin[8];
+    TTurns() {
+      for (int k = 0; k < 8; ++k) {
+        const double angle = k * std::numbers::pi / 4;
+        Cos[k] = std::cos(angle);
+        Sin[k] = std::sin(angle);
+      }
+    }
+  };
+  static const TTurns turns;
+  return {RoundToInt(centreX + radius * turns.Cos[i]), RoundToInt(centreY + radius * turns.Sin[i])};
+}
+
 double Distance(int x1, int y1, int x2, int y2) {
   const double dx = static_cast<double>(x1) - x2;
   const double dy = static_cast<double>(y1) - y2;
@@ -48,16 +67,20 @@ void TCircArea::Init(const TRect& r) {
   CentreY_ = static_cast<int>((static_cast<long long>(s.Top) + s.Bottom) / 2);
   CentreX_ = static_cast<int>((static_cast<long long>(s.Left) + s.Right) / 2);
   Radius_ = static_cast<int>((static_cast<long long>(s.Right) - s.Left) / 2);
-  for (int i = 0; i < 8; ++i) Points().AddPoint(0, 0);
-  SyncPoints();
+  // The handle points where SyncPoints puts them, made there at once.
+  TNodes& points = Points();
+  points.SetCapacity(8);
+  for (int i = 0; i < 8; ++i) {
+    const TPoint p = HandlePoint(CentreX_, CentreY_, Radius_, i);
+    points.AddPoint(p.x, p.y);
+  }
 }
 
 void TCircArea::SyncPoints() {
   TNodes& points = Points();
   for (int i = 0; i < 8; ++i) {
-    const double angle = i * std::numbers::pi / 4;
-    points.SetPoint(i, RoundToInt(CentreX_ + Radius_ * std::cos(angle)),
-                    RoundToInt(CentreY_ + Radius_ * std::sin(angle)));
+    const TPoint p = HandlePoint(CentreX_, CentreY_, Radius_, i);
+    points.SetPoint(i, p.x, p.y);
   }
 }
 

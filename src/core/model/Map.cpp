@@ -1,9 +1,12 @@
 #include "model/Map.h"
 
+#include <optional>
+
 #include "document/DocLink.h"
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Lines.h"
+#include "model/Nodes.h"
 #include "model/Ruler.h"
 #include "platform/DrawingSurface.h"
 #include "platform/InspectorHooks.h"
@@ -24,6 +27,17 @@ constexpr TColor White = 0xFFFFFF;
 // How near a guideline must be to attract a point.
 constexpr int SnapReach = 15;
 
+// Whether an area may draw a pixel inside visible (surface coordinates): its bounds
+// widened by the handles round its points, with a pixel to spare for the pen. In 64
+// bits, as coordinates read from a page may lie near the ends of the range.
+bool MayShow(const TArea& area, const TRect& visible) {
+  const TRect b = area.Bounds();
+  constexpr long long Reach = TNodes::HandleReach + 1;
+  constexpr long long Shift = TMap::Margin;
+  return b.Left + Shift - Reach <= visible.Right && b.Right + Shift + Reach >= visible.Left &&
+         b.Top + Shift - Reach <= visible.Bottom && b.Bottom + Shift + Reach >= visible.Top;
+}
+
 }  // namespace
 
 TMap::TMap(TKey key, TNodeData& doc, std::string_view wantedName)
@@ -32,7 +46,7 @@ TMap::TMap(TKey key, TNodeData& doc, std::string_view wantedName)
       Canvas_(&Box_->Canvas()) {
   // The generated name stands unless the wanted one is free; the map is in the tree
   // already, so a wanted name equal to the generated one keeps it anyway.
-  if (!wantedName.empty() && !Root().ContainsName(UpperCase(wantedName)))
+  if (!wantedName.empty() && !NameInUse(wantedName))
     AssignName(std::string(wantedName));
   HorzRuler_ = std::make_unique<TRuler>(Doc().RulerHBox(), *Box_, false);
   HorzRuler_->Origin = HorzRulerOrigin;
@@ -72,19 +86,26 @@ TMap::~TMap() {
 }
 
 std::string TMap::ImgTag() const {
-  return "<IMG SRC=\"" + MakeRelativePath(ImageSrc_, State().HtmlDir) + "\" USEMAP=\"#" +
-         Name() + "\" WIDTH=" + std::to_string(Width_) + " HEIGHT=" + std::to_string(Height_) +
-         ImgAttrs.BuildAttrs() + ">";
+  // A name or path with a quote in it (from the page) must read back as it is.
+  return "<IMG SRC=" + QuoteText(MakeRelativePath(ImageSrc_, State().HtmlDir)) +
+         " USEMAP=" + QuoteText("#" + Name()) + " WIDTH=" + std::to_string(Width_) +
+         " HEIGHT=" + std::to_string(Height_) + ImgAttrs.BuildAttrs() + ">";
 }
 
 std::string TMap::MapBlock() const {
-  std::string block = "<MAP NAME=\"" + Name() + "\">\r\n";
+  std::string block = "<MAP NAME=" + QuoteText(Name()) + ">\r\n";
+  // Room for the usual AREA line of each area, so that a block of very many areas
+  // does not grow by copies of itself.
+  std::size_t areas = 0;
+  for (int i = 0; i < ChildCount(); ++i) areas += static_cast<std::size_t>(LayerAt(i)->ChildCount());
+  block.reserve(block.size() + areas * 128 + 16);
   for (int i = 0; i < ChildCount(); ++i) {
     const TLayer& layer = *LayerAt(i);
     if (!layer.Exportable()) continue;
-    for (int j = 0; j < layer.ChildCount(); ++j) block += layer.AreaAt(j)->AreaTag();
+    for (int j = 0; j < layer.ChildCount(); ++j) layer.AreaAt(j)->AppendAreaTag(block);
   }
-  return block + "</MAP>";
+  block += "</MAP>";
+  return block;
 }
 
 void TMap::SetImageSrc(const std::string& path) {
@@ -150,10 +171,17 @@ void TMap::Redraw() {
     HorzRuler_->SetScroll(pos - Margin);
   if (const int pos = Box_->VertScrollPos(); pos != VertRuler_->Scroll() + Margin)
     VertRuler_->SetScroll(pos - Margin);
+  // Areas wholly outside the part of the surface in view are passed over: with
+  // thousands of them most lie elsewhere, and every one drawn costs the platform.
+  const std::optional<TRect> visible = canvas.VisibleRect();
   for (int i = 0; i < ChildCount(); ++i) {
     const TLayer& layer = *LayerAt(i);
     if (!layer.Visible()) continue;
-    for (int j = 0; j < layer.ChildCount(); ++j) layer.AreaAt(j)->Draw();
+    for (int j = 0; j < layer.ChildCount(); ++j) {
+      TArea& area = *layer.AreaAt(j);
+      if (visible && !MayShow(area, *visible)) continue;
+      area.Draw();
+    }
   }
   const TState& state = State();
   if (state.GuidesVisible) {

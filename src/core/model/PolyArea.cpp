@@ -1,5 +1,6 @@
 #include "model/PolyArea.h"
 
+#include <charconv>
 #include <vector>
 
 #include "model/Map.h"
@@ -43,9 +44,17 @@ std::string TPolyArea::CoordsText() const { return ShiftedCoordsText(0, 0); }
 std::string TPolyArea::ShiftedCoordsText(int dx, int dy) const {
   const TNodes& points = Points();
   std::string text;
+  // Written straight into the text: a MAP block asks this of every polygon.
+  const auto number = [&text](int v) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    text.append(digits, end);
+  };
   auto add = [&](int i) {
     if (!text.empty()) text += ", ";
-    text += std::to_string(points.X(i) + dx) + "," + std::to_string(points.Y(i) + dy);
+    number(points.X(i) + dx);
+    text += ',';
+    number(points.Y(i) + dy);
   };
   for (int i = 0; i < points.Count(); ++i) add(i);
   if (!Open_ && points.Count() > 0) add(0);

@@ -28,6 +28,7 @@ void TRectArea::Init(const TRect& r) {
   Right_ = r.Right;
   Bottom_ = r.Bottom;
   TNodes& points = Points();
+  points.SetCapacity(4);
   points.AddPoint(Left_, Top_);
   points.AddPoint(Right_, Top_);
   points.AddPoint(Right_, Bottom_);

@@ -5,6 +5,7 @@
 // The pen, brush and font stay as they were set until the next change.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +74,11 @@ public:
   // The text with its top-left corner at (x, y), on a clear background.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
   virtual TTextExtent TextExtent(std::string_view text) = 0;
+
+  // The part of the surface whose pixels can change (right and bottom inclusive), so
+  // that a full redraw may pass over what lies wholly outside it; none when every
+  // drawing is to be made.
+  virtual std::optional<TRect> VisibleRect() const { return std::nullopt; }
 };
 
 // Draws nothing; every text has no extent.

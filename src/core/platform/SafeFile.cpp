@@ -141,13 +141,14 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
   }
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::uintmax_t maxSize) {
   // O_NONBLOCK: a pipe or a device named by mistake must not hang the reader.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> bytes;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uintmax_t>(info.st_size) <= maxSize) {
     bytes.emplace();
     bytes->reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -160,6 +161,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
         break;
       }
       bytes->append(buffer, static_cast<std::size_t>(got));
+      if (bytes->size() > maxSize) {  // it grew while it was read
+        bytes.reset();
+        break;
+      }
     }
   }
   ::close(fd);

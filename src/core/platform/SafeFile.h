@@ -1,6 +1,7 @@
 #pragma once
 // Writing a file so that a failure never leaves it half written, and reading one whole.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,9 @@ namespace zonemap {
 void WriteFileSafely(const std::string& path, std::string_view bytes);
 
 // The whole contents of the regular file `path`, or nothing when it is missing, is not
-// a regular file or cannot be read. Never blocks on a pipe or a device.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// a regular file, cannot be read or holds more than maxSize bytes (then nothing of it is
+// read, however it grows meanwhile). Never blocks on a pipe or a device.
+std::optional<std::string> ReadFileBytes(const std::string& path,
+                                         std::uintmax_t maxSize = UINTMAX_MAX);
 
 }  // namespace zonemap

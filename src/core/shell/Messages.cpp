@@ -100,6 +100,10 @@ void MsgFileNotFound(std::string_view name) {
   Error(Join("File \"", name, "\r\ndoes not exist"));
 }
 
+void MsgFileTooLarge(std::string_view name) {
+  Error(Join("File \"", name, "\"\r\nis too large to open: a page or project file may hold at most 64 MB"));
+}
+
 void MsgMoveFromLocked() {
   Plain("You can't move an area from the layer marked as not editable !");
 }

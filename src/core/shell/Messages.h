@@ -30,6 +30,8 @@ void MsgNoBodyEndTag();
 void MsgImgTagAdded(std::string_view name);
 void MsgMapTagsAdded(std::string_view name);
 void MsgFileNotFound(std::string_view name);
+// A page or project file over the size that is opened (MaxPageFileSize).
+void MsgFileTooLarge(std::string_view name);
 void MsgMoveFromLocked();
 void MsgMoveToLocked();
 void MsgNoImageForLayer();

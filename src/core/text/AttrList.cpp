@@ -23,12 +23,64 @@ void AppendQuoted(std::string& out, std::string_view value, bool single) {
   out += quote;
 }
 
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// A name or a bare word between quotes. The scanner honours quotes only in a value
+// after "=", so inside them a "<" or ">" would end the tag and an "=" before a quote
+// would start a value; those and the quote itself are written as HTML writes them.
+std::string InQuotes(std::string_view content, char quote) {
+  std::string out(1, quote);
+  for (const char c : content) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '=')
+      out += "&#61;";
+    else if (c == quote)
+      out += quote == '"' ? "&quot;" : "&#39;";
+    else
+      out += c;
+  }
+  out += quote;
+  return out;
+}
+
+// A name or bare word that is no run of ordinary characters. One that was read in
+// quotes keeps them in its text (ParseAttrs takes it as it stands), so it is written in
+// those quotes, not in a second pair that every save would add again; its closing
+// quote is put back when the tag lacked it. Any other goes between the quotes given.
+std::string QuotedWord(std::string_view word, char quote) {
+  if (!word.empty() && IsQuote(word.front())) {
+    quote = word.front();
+    word.remove_prefix(1);
+    if (!word.empty() && word.back() == quote) word.remove_suffix(1);
+  }
+  return InQuotes(word, quote);
+}
+
+// A word that reads back as one token as it stands: no blank, quote or delimiter.
+bool IsOrdinaryWord(std::string_view word) {
+  if (word.empty()) return false;
+  for (const char c : word)
+    if (IsSpaceChar(c) || IsQuote(c) || DelimiterChars.find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 int TAttrList::IndexOfAttr(std::string_view upperName) const {
   for (int i = 0; i < Count(); ++i) {
     const TParItem* item = ItemAt(i);
-    if (item && UpperCase(item->FirstText()) == upperName) return i;
+    if (!item) continue;
+    // UpperCase(name) == upperName, without copying the name twice per attribute.
+    const auto* name = std::get_if<std::string>(&item->First);
+    const std::string_view held = name ? std::string_view(*name) : std::string_view();
+    if (held.size() != upperName.size()) continue;
+    std::size_t k = 0;
+    while (k < held.size() && UpperChar(held[k]) == upperName[k]) ++k;
+    if (k == held.size()) return i;
   }
   return -1;
 }
@@ -69,14 +121,55 @@ void TAttrList::SetRawValueAt(int i, std::string_view raw) {
   SetFlagAt(i, single);
 }
 
+std::string TAttrList::ItemText(const TParItem& item) {
+  const std::string name = item.FirstText();
+  const std::string value = item.SecondText();
+  const bool single = item.Flag != 0;
+  // An empty bare word ("=''" reads as one) is nothing, and not even its blank is
+  // written, so that the text written reads back to the same text.
+  if (name.empty() && value.empty()) return {};
+  std::string out(1, ' ');
+  if (name.empty()) {
+    // A bare word of letters stands as it is; any other goes between quotes.
+    if (IsPlainWord(value))
+      out += value;
+    else
+      out += QuotedWord(value, single ? '\'' : '"');
+    return out;
+  }
+  out += IsOrdinaryWord(name) ? name : QuotedWord(name, '"');
+  out += '=';
+  // In its own quotes unless it holds them; then in the quotes that read it back.
+  if (value.find(single ? '\'' : '"') == std::string::npos)
+    AppendQuoted(out, value, single);
+  else
+    out += QuoteText(value);
+  return out;
+}
+
 void TAttrList::ParseAttrs(std::string_view s) {
   ClearItems();
+  ReadAttrs(s, [this](const TReadAttr& attr) {
+    AddItem(attr.Raw ? NewAttrFromRaw(attr.Name, attr.Text) : NewAttr(attr.Name, attr.Text));
+    return Count();
+  });
+}
+
+std::string_view TAttrList::RawValue(std::string_view raw, bool& single) {
+  return Unquoted(raw, single);
+}
+
+void TAttrList::ReadAttrs(std::string_view s, const std::function<int(const TReadAttr&)>& add) {
+  int count = 0;
+  const auto put = [&](std::string_view name, std::string_view text, bool raw) {
+    count = add(TReadAttr{name, text, raw});
+  };
   int n = TextLength(s);
   if (n == 0) return;
   if (CharAt(s, n) == '>') --n;  // the closing '>' is not scanned
   if (n == 0) return;
   if (n >= 4 && s.substr(0, 4) == "<!--") {
-    AddItem(NewAttr("<", "!--"));  // the rest of a comment is not parsed
+    put("<", "!--", false);  // the rest of a comment is not parsed
     return;
   }
 
@@ -103,9 +196,17 @@ void TAttrList::ParseAttrs(std::string_view s) {
   auto text = [&](TTextRange r) { return SubText(s, r); };
 
   advance();
-  while (token.Pos != -1 && Count() < MaxParsedAttrs) {
+  while (token.Pos != -1 && count < MaxParsedAttrs) {
     switch (state) {
       case TState::Name:
+        if (token.Len == 1 && CharAt(s, token.Pos) == '<') {
+          // The item named "<" marks a whole tag; a stray "<" further on names
+          // nothing and is a bare word, or copied into a list of attributes alone it
+          // would turn that list into a tag.
+          put("", "<", false);
+          advance();
+          break;
+        }
         state = TState::AfterName;
         if (!isEquals(token)) {
           nameRange = token;
@@ -117,7 +218,7 @@ void TAttrList::ParseAttrs(std::string_view s) {
         if (isEquals(token)) {
           advance();
         } else {
-          AddItem(NewAttr("", text(nameRange)));  // a bare word
+          put("", text(nameRange), false);  // a bare word
           nameRange = MakeRange(1, 0);
           state = TState::Name;
         }
@@ -129,7 +230,7 @@ void TAttrList::ParseAttrs(std::string_view s) {
           if (valueStart == -1) valueStart = token.Pos;
         } else {
           const int start = valueStart == -1 ? token.Pos : valueStart;
-          AddItem(NewAttrFromRaw(text(nameRange), SubText(s, start, next - start)));
+          put(text(nameRange), SubText(s, start, next - start), true);
           valueStart = -1;
           nameRange = MakeRange(1, 0);
           state = TState::Name;
@@ -139,13 +240,13 @@ void TAttrList::ParseAttrs(std::string_view s) {
       }
     }
   }
-  if (Count() >= MaxParsedAttrs) return;
+  if (count >= MaxParsedAttrs) return;
 
   if (state != TState::Name && nameRange.Len > 0) {
     if (state == TState::AfterName)
-      AddItem(NewAttr("", text(nameRange)));
+      put("", text(nameRange), false);
     else
-      AddItem(NewAttr(text(nameRange), ""));
+      put(text(nameRange), "", false);
   }
 }
 
@@ -159,22 +260,8 @@ std::string TAttrList::BuildAttrs() const {
     out += ValueAt(0);
     first = 1;
   }
-  for (int i = first; i < Count(); ++i) {
-    const TParItem* item = ItemAt(i);
-    if (!item) continue;
-    const std::string name = item->FirstText();
-    const std::string value = item->SecondText();
-    out += ' ';
-    if (!name.empty()) {
-      out += name;
-      out += '=';
-      AppendQuoted(out, value, item->Flag != 0);
-    } else if (IsPlainWord(value)) {
-      out += value;
-    } else {
-      AppendQuoted(out, value, item->Flag != 0);
-    }
-  }
+  for (int i = first; i < Count(); ++i)
+    if (const TParItem* item = ItemAt(i)) out += ItemText(*item);
   if (isTag) out += '>';
   return out;
 }

@@ -6,6 +6,7 @@
 // the word as value. A list that holds a whole tag starts with the item "<" whose value
 // is the tag name; a list of attributes alone ("BORDER=0") has no such item.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,33 @@ public:
   // Stores a value as written in a tag (quotes removed and flagged as NewAttrFromRaw).
   void SetRawValueAt(int i, std::string_view raw);
 
+  // One attribute as tag text, with the blank before it; BuildAttrs and
+  // THtmlText::BuildTag write each item so. Whatever the item holds, the text reads
+  // back as one attribute and never ends the tag early: a value in quotes that do not
+  // end it, a bare word of letters as it is, any other name or word in quotes with the
+  // characters that would end it written as HTML entities.
+  static std::string ItemText(const TParItem& item);
+
   // Fills the list from tag text ("<AREA HREF=x>") or attribute text ("BORDER=0").
   // Any bytes are accepted; what is not understood becomes bare words.
   void ParseAttrs(std::string_view text);
+
+  // One attribute as ParseAttrs reads it: its name and its text, which is the value as
+  // written when Raw (the item is NewAttrFromRaw (Name, Text)) and the value itself
+  // otherwise (NewAttr (Name, Text): a bare word, or a name left without a value).
+  struct TReadAttr {
+    std::string_view Name;
+    std::string_view Text;
+    bool Raw = false;
+  };
+  // What ParseAttrs reads from text, handed to add one attribute at a time, without
+  // making items: for a reader of very many tags. add gives back how many attributes
+  // it holds now, which MaxParsedAttrs limits.
+  static void ReadAttrs(std::string_view text, const std::function<int(const TReadAttr&)>& add);
+  // The value of an attribute as written (NewAttrFromRaw's rule): in matching quotes it
+  // loses them, and single tells whether they were single quotes.
+  static std::string_view RawValue(std::string_view raw, bool& single);
+
   // The list as tag text (with "<" and ">" when it holds a tag) or attribute text
   // (each attribute after a blank). Values are never escaped.
   std::string BuildAttrs() const;

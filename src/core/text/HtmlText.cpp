@@ -65,22 +65,32 @@ void THtmlText::NextTag() {
 void THtmlText::FindTag(std::string_view name) {
   const std::string want = UpperCase(name);
   const bool comments = want == "!--";
-  const std::string_view text(Text);
-  const long long n = TextLength(text);
   NextTag();
   while (Range.Pos != -1) {
-    if (comments && IsComment) return;
-    const int last = Range.Pos + Range.Len - 1;
-    int i = Range.Pos + 1;
-    while (i <= last && IsSpaceChar(CharAt(text, i))) ++i;
-    const long long after = static_cast<long long>(i) + static_cast<long long>(want.size());
-    // The name counts only when a blank, ">" or "<" follows it inside the text.
-    if (after <= n && SameText(SubText(text, i, static_cast<int>(want.size())), want)) {
-      const char next = CharAt(text, static_cast<int>(after));
-      if (IsSpaceChar(next) || next == '>' || next == '<') return;
+    if (comments) {
+      // Only a real comment: "< !-- >" is a tag, whatever its name looks like.
+      if (IsComment) return;
+      NextTag();
+      continue;
     }
+    if (IsTagNamed(want)) return;
     NextTag();
   }
+}
+
+bool THtmlText::IsTagNamed(std::string_view upperName) const {
+  const std::string_view text(Text);
+  const long long n = TextLength(text);
+  const int last = Range.Pos + Range.Len - 1;
+  int i = Range.Pos + 1;
+  while (i <= last && IsSpaceChar(CharAt(text, i))) ++i;
+  const long long after = static_cast<long long>(i) + static_cast<long long>(upperName.size());
+  // The name counts only when a blank, ">" or "<" follows it inside the text.
+  if (after <= n && SameText(SubText(text, i, static_cast<int>(upperName.size())), upperName)) {
+    const char next = CharAt(text, static_cast<int>(after));
+    return IsSpaceChar(next) || next == '>' || next == '<';
+  }
+  return false;
 }
 
 void THtmlText::FindFirstTag(std::string_view name) {
@@ -117,25 +127,8 @@ std::string THtmlText::BuildTag() const {
     out += Attrs.ValueAt(0);
     first = 1;
   }
-  for (int i = first; i < Attrs.Count(); ++i) {
-    const TParItem* item = Attrs.ItemAt(i);
-    if (!item) continue;
-    const std::string name = item->FirstText();
-    const std::string value = item->SecondText();
-    const char quote = item->Flag ? '\'' : '"';
-    out += ' ';
-    if (!name.empty()) {
-      out += name;
-      out += '=';
-    }
-    if (!name.empty() || !IsPlainWord(value)) {
-      out += quote;
-      out += value;
-      out += quote;
-    } else {
-      out += value;
-    }
-  }
+  for (int i = first; i < Attrs.Count(); ++i)
+    if (const TParItem* item = Attrs.ItemAt(i)) out += TAttrList::ItemText(*item);
   out += '>';
   return out;
 }

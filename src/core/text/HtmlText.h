@@ -36,6 +36,10 @@ public:
   // The next tag after the current range named name ("IMG", "/MAP"; "!--" finds
   // comments). Tag names compare without regard to ASCII case.
   void FindTag(std::string_view name);
+  // The tag under the current range, as NextTag found it, is named upperName: after
+  // its "<" and any blanks come the name's letters in any case, then a blank, ">" or
+  // "<". FindTag stops at such a tag.
+  bool IsTagNamed(std::string_view upperName) const;
   // FindTag from the start of the text.
   void FindFirstTag(std::string_view name);
   // The next tag named tagName whose attribute attrName has the value; on return

@@ -20,9 +20,18 @@ std::string_view LineBreakText(TLineBreak style) {
 
 std::string WithLineBreaks(std::string_view text, TLineBreak style) {
   if (style == TLineBreak::CrLf) return std::string(text);
-  const std::string_view brk = LineBreakText(style);
   std::string out;
   out.reserve(text.size());
+  AppendWithLineBreaks(out, text, style);
+  return out;
+}
+
+void AppendWithLineBreaks(std::string& out, std::string_view text, TLineBreak style) {
+  if (style == TLineBreak::CrLf) {
+    out += text;
+    return;
+  }
+  const std::string_view brk = LineBreakText(style);
   std::size_t from = 0;
   for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
        at = text.find("\r\n", from)) {
@@ -31,7 +40,6 @@ std::string WithLineBreaks(std::string_view text, TLineBreak style) {
     from = at + 2;
   }
   out.append(text, from);
-  return out;
 }
 
 std::string InStyleOf(std::string_view page, std::string_view text) {

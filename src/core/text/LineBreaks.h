@@ -17,6 +17,8 @@ TLineBreak LineBreakOf(std::string_view page);
 std::string_view LineBreakText(TLineBreak style);
 // text with each of its CR LF pairs written in style; lone CRs and LFs stay.
 std::string WithLineBreaks(std::string_view text, TLineBreak style);
+// WithLineBreaks (text, style) appended to out.
+void AppendWithLineBreaks(std::string& out, std::string_view text, TLineBreak style);
 // WithLineBreaks in the style of page.
 std::string InStyleOf(std::string_view page, std::string_view text);
 

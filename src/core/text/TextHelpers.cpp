@@ -1,16 +1,9 @@
 #include "text/TextHelpers.h"
 
+#include <array>
+#include <cstdint>
+
 namespace zonemap {
-
-std::string_view SubText(std::string_view s, int pos, int len) {
-  const int n = TextLength(s);
-  if (pos < 1 || pos > n || len <= 0) return {};
-  const int avail = n - pos + 1;
-  return s.substr(static_cast<std::size_t>(pos) - 1,
-                  static_cast<std::size_t>(len < avail ? len : avail));
-}
-
-char UpperChar(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 std::string UpperCase(std::string_view s) {
   std::string result(s);
@@ -26,8 +19,6 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 std::string NewCString(std::string_view s) { return std::string(s); }
-
-bool IsSpaceChar(char ch) { return ch == '\t' || ch == '\n' || ch == '\r' || ch == ' '; }
 
 bool IsNameChar(char ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
@@ -65,21 +56,43 @@ TTextRange NextToken(TTextRange range, std::string_view quoteChars,
   while (c <= end && IsSpaceChar(CharAt(s, c))) ++c;
   if (c > end) return NoRange;
 
+  // What each character is to a run: most characters of a tag are ordinary, and with
+  // the usual sets a table tells at once, where the sets given would be searched for
+  // every character of every tag.
+  enum : std::uint8_t { Ordinary, Delimiter, Quote, Space };
+  static constexpr auto usualKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (const char ch : QuoteChars) kinds[static_cast<unsigned char>(ch)] = Quote;
+    for (const char ch : DelimiterChars) kinds[static_cast<unsigned char>(ch)] = Delimiter;
+    for (const char ch : {'\t', '\n', '\r', ' '}) kinds[static_cast<unsigned char>(ch)] = Space;
+    return kinds;
+  }();
+  const bool usual = quoteChars == QuoteChars && delimiterChars == DelimiterChars;
+  const auto kindOf = [&](char ch) -> std::uint8_t {
+    if (usual) return usualKinds[static_cast<unsigned char>(ch)];
+    if (delimiterChars.find(ch) != std::string_view::npos) return Delimiter;
+    if (quoteChars.find(ch) != std::string_view::npos) return Quote;
+    return IsSpaceChar(ch) ? Space : Ordinary;
+  };
   int i = c;
   for (; i <= end; ++i) {
-    const char ch = CharAt(s, i);
-    if (delimiterChars.find(ch) != std::string_view::npos) {
+    const char ch = s[static_cast<std::size_t>(i) - 1];  // 1 <= c <= i <= end <= length
+    const std::uint8_t kind = kindOf(ch);
+    if (kind == Ordinary) continue;
+    if (kind == Delimiter) {
       if (i == c) return MakeRange(c, 1);
       break;
     }
-    if (quoteChars.find(ch) != std::string_view::npos) {
+    if (kind == Quote) {
       if (i == c) {
-        const int e = FindCharBetween(ch, c + 1, end, s);
+        // FindCharBetween (ch, c + 1, end, s): the closing quote, or end without one.
+        const std::size_t close = s.substr(static_cast<std::size_t>(c), static_cast<std::size_t>(end - c)).find(ch);
+        const int e = close == std::string_view::npos ? end : c + 1 + static_cast<int>(close);
         return MakeRange(c, e - c + 1);
       }
       break;
     }
-    if (IsSpaceChar(ch)) break;
+    break;  // a blank ends the run
   }
   return MakeRange(c, i - c);
 }
@@ -95,14 +108,33 @@ void SplitAtHash(std::string_view s, std::string& before, std::string& after) {
   }
 }
 
-std::string QuoteValue(std::string_view s) {
-  if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'') return std::string(s);
+std::string QuoteText(std::string_view s) {
+  const bool doubles = s.find('"') != std::string_view::npos;
+  const bool singles = s.find('\'') != std::string_view::npos;
+  const char quote = doubles && !singles ? '\'' : '"';
   std::string result;
   result.reserve(s.size() + 2);
-  result += '"';
-  result += s;
-  result += '"';
+  result += quote;
+  if (doubles && singles) {
+    for (const char c : s) {
+      if (c == '"')
+        result += "&quot;";
+      else
+        result += c;
+    }
+  } else {
+    result += s;
+  }
+  result += quote;
   return result;
+}
+
+std::string QuoteValue(std::string_view s) {
+  if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'' &&
+      s.find('\'', 1) == s.size() - 1)
+    return std::string(s);
+  if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'') return QuoteText(s.substr(1, s.size() - 2));
+  return QuoteText(s);
 }
 
 }  // namespace zonemap

@@ -26,13 +26,22 @@ inline char CharAt(std::string_view s, int pos) {
   return s[static_cast<std::size_t>(pos) - 1];
 }
 // The len characters from pos, clipped to the text; empty for pos -1.
-std::string_view SubText(std::string_view s, int pos, int len);
+inline std::string_view SubText(std::string_view s, int pos, int len) {
+  const int n = TextLength(s);
+  if (pos < 1 || pos > n || len <= 0) return {};
+  const int avail = n - pos + 1;
+  return s.substr(static_cast<std::size_t>(pos) - 1,
+                  static_cast<std::size_t>(len < avail ? len : avail));
+}
 inline std::string_view SubText(std::string_view s, TTextRange r) {
   return SubText(s, r.Pos, r.Len);
 }
 
 // ASCII-only case: 'a'..'z' become 'A'..'Z', every other byte stays as it is.
-char UpperChar(char ch);
+// Inline, as the scanner asks for every character.
+inline char UpperChar(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 std::string UpperCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);
 
@@ -41,7 +50,7 @@ bool SameText(std::string_view a, std::string_view b);
 std::string NewCString(std::string_view s);
 
 // TAB, LF, CR and blank only.
-bool IsSpaceChar(char ch);
+inline bool IsSpaceChar(char ch) { return ch == '\t' || ch == '\n' || ch == '\r' || ch == ' '; }
 // 'A'-'Z', 'a'-'z' and '_' only; digits are no name characters.
 bool IsNameChar(char ch);
 // Every character IsNameChar; true for the empty text.
@@ -68,8 +77,16 @@ TTextRange NextToken(TTextRange range, std::string_view quoteChars,
 // before is s and after is empty.
 void SplitAtHash(std::string_view s, std::string& before, std::string& after);
 
+// The tag text of a value that must read back as it is: between double quotes, or
+// between single quotes when it holds a double quote (which would end it early). A
+// value holding both kinds (read from quoted pieces written next to each other) has no
+// such form: it goes between double quotes with its double quotes written &quot;, as
+// HTML writes them, which a browser reads as the value and which reads back the same
+// at every later save.
+std::string QuoteText(std::string_view s);
+
 // The tag text of a value in display form: a value in single quotes ('x') stays as it
-// is, anything else is put between double quotes.
+// is unless x holds a single quote too, anything else is written as QuoteText writes it.
 std::string QuoteValue(std::string_view s);
 
 }  // namespace zonemap

@@ -54,6 +54,20 @@ QPainter::CompositionMode Composition(TPenMode mode) {
   return QPainter::CompositionMode_SourceOver;
 }
 
+// A hatch as an opaque-or-clear texture: the platform's own pattern brush is tiled
+// every 8 pixels, and blending a span piece by piece costs more than the pixels do.
+// The tile is made by that brush, so the pattern is the platform's to the pixel; its
+// origin is that of the surface, as the brush's is.
+QBrush HatchBrush(const QColor& color, Qt::BrushStyle style) {
+  constexpr int TileWidth = 256;  // a multiple of the pattern's 8
+  QImage tile(TileWidth, 8, QImage::Format_ARGB32_Premultiplied);
+  tile.fill(Qt::transparent);
+  QPainter painter(&tile);
+  painter.fillRect(tile.rect(), QBrush(color, style));
+  painter.end();
+  return QBrush(tile);
+}
+
 // Left <= right and top <= bottom, as the platform's drawing calls take either order.
 QRect SpanRect(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
@@ -67,15 +81,19 @@ TQtCanvas::TQtCanvas()
     : ButtonFace_(QGuiApplication::palette().color(QPalette::Button)) {}
 
 void TQtCanvas::SetView(const QRect& view, const QColor& fill) {
-  if (view.size() != View_.size() || Image_.isNull() != view.isEmpty()) {
-    Image_ = view.isEmpty() ? QImage() : QImage(view.size(), QImage::Format_RGB32);
-    if (!Image_.isNull()) Image_.fill(fill);
+  // The painter's offset is that of the old view.
+  Painted_.End();
+  QImage& image = Painted_.Image;
+  if (view.size() != View_.size() || image.isNull() != view.isEmpty()) {
+    image = view.isEmpty() ? QImage() : QImage(view.size(), QImage::Format_RGB32);
+    if (!image.isNull()) image.fill(fill);
   }
   View_ = view;
 }
 
 void TQtCanvas::Fill(const QColor& color) {
-  if (!Image_.isNull()) Image_.fill(color);
+  Painted_.End();
+  if (!Painted_.Image.isNull()) Painted_.Image.fill(color);
 }
 
 QColor TQtCanvas::ToQColor(TColor color) const {
@@ -83,13 +101,17 @@ QColor TQtCanvas::ToQColor(TColor color) const {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-bool TQtCanvas::Begin(QPainter& painter, bool penMode) {
-  if (Image_.isNull()) return false;
-  painter.begin(&Image_);
-  // Surface coordinates; hatches then line up with the surface, not with the view.
-  painter.translate(-View_.topLeft());
-  painter.setCompositionMode(penMode ? Composition(PenMode_) : QPainter::CompositionMode_SourceOver);
-  return true;
+QPainter* TQtCanvas::Begin(bool penMode) {
+  if (Painted_.Image.isNull()) return nullptr;
+  if (!Painted_.Painter) {
+    Painted_.Painter = std::make_unique<QPainter>(&Painted_.Image);
+    // Surface coordinates; hatches then line up with the surface, not with the view.
+    Painted_.Painter->translate(-View_.topLeft());
+  }
+  QPainter* painter = Painted_.Painter.get();
+  painter->setCompositionMode(penMode ? Composition(PenMode_)
+                                      : QPainter::CompositionMode_SourceOver);
+  return painter;
 }
 
 void TQtCanvas::Done() {
@@ -99,23 +121,36 @@ void TQtCanvas::Done() {
 bool TQtCanvas::PenVisible() const { return QtPenStyle(PenStyle_) != Qt::NoPen; }
 bool TQtCanvas::BrushVisible() const { return QtBrushStyle(BrushStyle_) != Qt::NoBrush; }
 
-QPen TQtCanvas::Pen() const {
-  if (!PenVisible()) return Qt::NoPen;
-  // Flat caps leave out the end pixel of a line; widths below 1 draw one pixel wide.
-  return QPen(ToQColor(PenColor_), std::max(1, PenWidth_), QtPenStyle(PenStyle_), Qt::FlatCap,
-              Qt::MiterJoin);
+const QPen& TQtCanvas::Pen() const {
+  const TPenKey key{PenColor_, PenStyle_, PenWidth_};
+  if (key == PenKey_) return Pen_;
+  PenKey_ = key;
+  if (!PenVisible())
+    Pen_ = Qt::NoPen;
+  else
+    // Flat caps leave out the end pixel of a line; widths below 1 draw one pixel wide.
+    Pen_ = QPen(ToQColor(PenColor_), std::max(1, PenWidth_), QtPenStyle(PenStyle_), Qt::FlatCap,
+                Qt::MiterJoin);
+  return Pen_;
 }
 
-QBrush TQtCanvas::Brush() const {
-  if (!BrushVisible()) return Qt::NoBrush;
-  return QBrush(ToQColor(BrushColor_), QtBrushStyle(BrushStyle_));
+const QBrush& TQtCanvas::Brush() const {
+  const TBrushKey key{BrushColor_, BrushStyle_};
+  if (key == BrushKey_) return Brush_;
+  BrushKey_ = key;
+  const Qt::BrushStyle style = QtBrushStyle(BrushStyle_);
+  if (style == Qt::NoBrush || style == Qt::SolidPattern)
+    Brush_ = style == Qt::NoBrush ? QBrush(Qt::NoBrush) : QBrush(ToQColor(BrushColor_), style);
+  else
+    Brush_ = HatchBrush(ToQColor(BrushColor_), style);
+  return Brush_;
 }
 
 void TQtCanvas::Box(TShape shape, int x1, int y1, int x2, int y2) {
   const QRect span = SpanRect(x1, y1, x2, y2);
   if (span.isEmpty() || (!PenVisible() && !BrushVisible())) return;
-  QPainter painter;
-  if (!Begin(painter, true)) return;
+  QPainter* const painter = Begin(true);
+  if (!painter) return;
   const int w = span.width();
   const int h = span.height();
   // Qt outlines a rectangle one pixel beyond its width; giving it one less keeps the
@@ -124,32 +159,48 @@ void TQtCanvas::Box(TShape shape, int x1, int y1, int x2, int y2) {
   if (w == 1 || h == 1) {
     // The outline is the whole span; a line covers it without drawing a pixel twice.
     if (PenVisible()) {
-      painter.setPen(Pen());
-      painter.drawLine(span.topLeft(),
-                       w == 1 ? QPoint(span.x(), span.y() + h) : QPoint(span.x() + w, span.y()));
+      painter->setPen(Pen());
+      painter->drawLine(span.topLeft(),
+                        w == 1 ? QPoint(span.x(), span.y() + h) : QPoint(span.x() + w, span.y()));
     } else {
-      painter.fillRect(span, Brush());
+      painter->fillRect(span, Brush());
     }
   } else if (shape == TShape::Rectangle) {
     if (PenVisible()) {
       // The inside and the outline apart, so that no pixel is drawn twice.
       if (BrushVisible() && w > 2 && h > 2)
-        painter.fillRect(span.adjusted(1, 1, -1, -1), Brush());
-      painter.setPen(Pen());
-      painter.drawRect(outline);
+        painter->fillRect(span.adjusted(1, 1, -1, -1), Brush());
+      if (QtPenStyle(PenStyle_) == Qt::SolidLine && PenWidth_ <= 1) {
+        // A plain outline as four fills, at a fraction of the stroke's cost: the rows
+        // at top and bottom whole, the sides between them, so every pixel of the rim
+        // once. (The stroke loses a corner where the view cuts the rectangle and draws
+        // the corners of a span two pixels wide twice.)
+        const QColor color = Pen().color();
+        const int x = span.x();
+        const int y = span.y();
+        painter->fillRect(QRect(x, y, w, 1), color);
+        painter->fillRect(QRect(x, y + h - 1, w, 1), color);
+        if (h > 2) {
+          painter->fillRect(QRect(x, y + 1, 1, h - 2), color);
+          painter->fillRect(QRect(x + w - 1, y + 1, 1, h - 2), color);
+        }
+      } else {
+        painter->setPen(Pen());
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(outline);
+      }
     } else {
-      painter.fillRect(span, Brush());
+      painter->fillRect(span, Brush());
     }
   } else {
-    QPen pen = Pen();
     if (!PenVisible() && QtBrushStyle(BrushStyle_) == Qt::SolidPattern)
       // A solid ellipse without a pen still fills its whole span: its rim in the brush.
-      pen = QPen(ToQColor(BrushColor_), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Brush());
-    painter.drawEllipse(outline);
+      painter->setPen(QPen(ToQColor(BrushColor_), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    else
+      painter->setPen(Pen());
+    painter->setBrush(Brush());
+    painter->drawEllipse(outline);
   }
-  painter.end();
   Done();
 }
 
@@ -162,13 +213,12 @@ void TQtCanvas::Polygon(std::span<const TPoint> points) {
   QPolygon polygon(static_cast<int>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i)
     polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
-  QPainter painter;
-  if (!Begin(painter, true)) return;
-  painter.setPen(Pen());
-  painter.setBrush(Brush());
+  QPainter* const painter = Begin(true);
+  if (!painter) return;
+  painter->setPen(Pen());
+  painter->setBrush(Brush());
   // Alternate filling: a self-crossing outline leaves the crossed parts empty.
-  painter.drawPolygon(polygon, Qt::OddEvenFill);
-  painter.end();
+  painter->drawPolygon(polygon, Qt::OddEvenFill);
   Done();
 }
 
@@ -178,38 +228,35 @@ void TQtCanvas::LineTo(int x, int y) {
   const QPoint from = std::exchange(Pos_, QPoint(x, y));
   // A line to where it starts has no pixels, its only one being its end.
   if (from == Pos_ || !PenVisible()) return;
-  QPainter painter;
-  if (!Begin(painter, true)) return;
-  painter.setPen(Pen());
-  painter.drawLine(from, Pos_);
-  painter.end();
+  QPainter* const painter = Begin(true);
+  if (!painter) return;
+  painter->setPen(Pen());
+  painter->drawLine(from, Pos_);
   Done();
 }
 
 void TQtCanvas::FillRect(int x1, int y1, int x2, int y2) {
   const QRect span = SpanRect(x1, y1, x2, y2);
   if (span.isEmpty() || !BrushVisible()) return;
-  QPainter painter;
-  if (!Begin(painter, false)) return;
-  painter.fillRect(span, Brush());
-  painter.end();
+  QPainter* const painter = Begin(false);
+  if (!painter) return;
+  painter->fillRect(span, Brush());
   Done();
 }
 
 void TQtCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TPicture& picture) {
   const QRect target = SpanRect(x1, y1, x2, y2);
-  if (target.isEmpty() || picture.Empty() || Image_.isNull()) return;
+  if (target.isEmpty() || picture.Empty() || Painted_.Image.isNull()) return;
   // Nothing of the picture in view: no need to look at its pixels at all.
   if (!target.intersects(View_)) return;
   const QImage& image = Pictures_.Image(picture, target.size());
   if (image.isNull()) return;
-  QPainter painter;
-  if (!Begin(painter, false)) return;
+  QPainter* const painter = Begin(false);
+  if (!painter) return;
   if (image.size() == target.size())
-    painter.drawImage(target.topLeft(), image);
+    painter->drawImage(target.topLeft(), image);
   else
-    painter.drawImage(target, image);
-  painter.end();
+    painter->drawImage(target, image);
   Done();
 }
 
@@ -225,16 +272,24 @@ void TQtCanvas::SetFont(const TFont& font) {
 
 void TQtCanvas::TextOut(int x, int y, std::string_view text) {
   if (text.empty()) return;
-  QPainter painter;
-  if (!Begin(painter, false)) return;
-  painter.setFont(Font_);
-  painter.setPen(Qt::black);
+  QPainter* const painter = Begin(false);
+  if (!painter) return;
+  // The turn is for this text only.
+  painter->save();
+  painter->setFont(Font_);
+  painter->setPen(Qt::black);
   // The text turns about its top-left corner; 900 tenths of a degree run upwards.
-  painter.translate(x, y);
-  painter.rotate(-Escapement_ / 10.0);
-  painter.drawText(QPoint(0, QFontMetrics(Font_).ascent()), ToQString(text));
-  painter.end();
+  painter->translate(x, y);
+  painter->rotate(-Escapement_ / 10.0);
+  painter->drawText(QPoint(0, QFontMetrics(Font_).ascent()), ToQString(text));
+  painter->restore();
   Done();
+}
+
+std::optional<TRect> TQtCanvas::VisibleRect() const {
+  // Without an image every drawing call does nothing anyway.
+  if (Painted_.Image.isNull()) return std::nullopt;
+  return TRect{View_.left(), View_.top(), View_.right(), View_.bottom()};
 }
 
 TTextExtent TQtCanvas::TextExtent(std::string_view text) {

@@ -10,20 +10,21 @@
 // The pen mode applies to the pen and to the brush of filled shapes; FillRect,
 // StretchDraw and TextOut always copy, as they take no pen.
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/PictureImageCache.h"
-
-class QBrush;
-class QPainter;
-class QPen;
 
 namespace zonemap {
 
@@ -35,11 +36,19 @@ public:
   // a new image filled with fill; the same size keeps the pixels.
   void SetView(const QRect& view, const QColor& fill);
   QRect View() const { return View_; }
-  const QImage& Image() const { return Image_; }
+  const QImage& Image() const {
+    Painted_.End();
+    return Painted_.Image;
+  }
   void Fill(const QColor& color);
 
   // What ButtonFaceColor stands for; the application palette's button colour until set.
-  void SetButtonFace(const QColor& color) { ButtonFace_ = color; }
+  void SetButtonFace(const QColor& color) {
+    ButtonFace_ = color;
+    // The pen or brush may be of that colour.
+    PenKey_ = {};
+    BrushKey_ = {};
+  }
   QColor ToQColor(TColor color) const;
 
   // Called after every call that may have changed pixels.
@@ -66,22 +75,54 @@ public:
   void SetFont(const TFont& font) override;
   void TextOut(int x, int y, std::string_view text) override;
   TTextExtent TextExtent(std::string_view text) override;
+  // View, the only part there are pixels for.
+  std::optional<TRect> VisibleRect() const override;
 
 private:
   enum class TShape { Rectangle, Ellipse };
 
-  // A painter on the image in surface coordinates, composing as the pen mode says when
-  // penMode is set; false when there is no image to paint on.
-  bool Begin(QPainter& painter, bool penMode);
+  // The image with a painter kept open on it from one drawing call to the next, as
+  // opening one costs more than drawing a small shape. Handing out the image, and
+  // copying or moving it, closes the painter first, so that a copy taken never changes
+  // afterwards.
+  class TPaintedImage {
+  public:
+    TPaintedImage() = default;
+    TPaintedImage(const TPaintedImage& other) { *this = other; }
+    TPaintedImage(TPaintedImage&& other) noexcept { *this = std::move(other); }
+    TPaintedImage& operator=(const TPaintedImage& other) {
+      End();
+      other.End();
+      Image = other.Image;
+      return *this;
+    }
+    TPaintedImage& operator=(TPaintedImage&& other) noexcept {
+      End();
+      other.End();
+      Image = std::move(other.Image);
+      return *this;
+    }
+    ~TPaintedImage() { End(); }
+    void End() const { Painter.reset(); }
+
+    QImage Image;
+    mutable std::unique_ptr<QPainter> Painter;
+  };
+
+  // The painter on the image in surface coordinates, composing as the pen mode says
+  // when penMode is set; null when there is no image to paint on.
+  QPainter* Begin(bool penMode);
   void Done();
-  QPen Pen() const;
-  QBrush Brush() const;
+  // The pen and brush of the settings, made anew only when a setting changed: the
+  // core sets them before every shape, mostly to what they were.
+  const QPen& Pen() const;
+  const QBrush& Brush() const;
   bool PenVisible() const;
   bool BrushVisible() const;
   void Box(TShape shape, int x1, int y1, int x2, int y2);
 
   QRect View_;
-  QImage Image_;
+  TPaintedImage Painted_;
   QColor ButtonFace_;
 
   TColor PenColor_ = 0;
@@ -93,6 +134,22 @@ private:
   QFont Font_;
   int Escapement_ = 0;
   QPoint Pos_;
+
+  struct TPenKey {
+    TColor Color = 0;
+    int Style = -1;
+    int Width = 0;
+    friend bool operator==(const TPenKey&, const TPenKey&) = default;
+  };
+  mutable TPenKey PenKey_;
+  mutable QPen Pen_;
+  struct TBrushKey {
+    TColor Color = 0;
+    int Style = -1;
+    friend bool operator==(const TBrushKey&, const TBrushKey&) = default;
+  };
+  mutable TBrushKey BrushKey_;
+  mutable QBrush Brush_;
 
   TPictureImageCache Pictures_;
 };

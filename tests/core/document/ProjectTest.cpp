@@ -235,8 +235,9 @@ TEST(ProjectWrite, EmptyValuesAndOffSwitchesWriteNothing) {
   EXPECT_EQ(WriteProjectText(world.Doc),
             Header +
                 "<ZONDOC MAJOR=2 MINOR=1>\r\n"
+                // ...but an empty prefix, which a missing key would read as the map's name.
                 " <ZONMAP NAME=\"m\" WIDTH=\"0\" HEIGHT=\"0\" CUTTYPE=\"Part\" CROSSSIZE=\"40\" "
-                "OTHER>\r\n"
+                "PREFIX=\"\" OTHER>\r\n"
                 "  <ZONLAYER NAME=\"L\" PENCOLOR=\"Blue\" PENSTYLE=\"Solid\" BRUSHCOLOR=\"Blue\" "
                 "BRUSHSTYLE=\"Clear\">\r\n"
                 "  </ZONLAYER>\r\n"

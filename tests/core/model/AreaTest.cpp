@@ -137,13 +137,14 @@ TEST(Area, AreaTagTexts) {
   bare.OtherAttrs().AddItem(TAttrList::NewAttrFromRaw("data-x", "'1'"));
   EXPECT_EQ(bare.AreaTag(), "     <AREA SHAPE=\"CIRCLE\" COORDS=\"10,10,10\" NOHREF data-x='1'>\r\n");
 
-  // Quoting follows the display form: 'x' is written as it is, a lone quote is wrapped.
+  // Quoting follows the display form: 'x' is written as it is, a lone quote is wrapped,
+  // a value holding double quotes goes between single ones.
   TPolyArea& poly = w.Poly({{0, 0}, {10, 0}, {5, 8}});
   poly.SetAttr(AreaAttrIndex::OnClick, "'go()'");
   poly.SetAttr(AreaAttrIndex::Alt, "'");
   poly.SetAttr(AreaAttrIndex::Title, "a \"b\"");
   EXPECT_EQ(poly.AreaTag(),
-            "     <AREA SHAPE=\"POLY\" ALT=\"'\" TITLE=\"a \"b\"\" OnClick='go()' "
+            "     <AREA SHAPE=\"POLY\" ALT=\"'\" TITLE='a \"b\"' OnClick='go()' "
             "COORDS=\"0,0, 10,0, 5,8, 0,0\">\r\n");
 }
 

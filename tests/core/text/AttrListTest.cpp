@@ -84,8 +84,9 @@ TEST(AttrList, BuildAttrs) {
       {{{"", "data-1"}}, " \"data-1\""},
       {{{"", "h1"}}, " \"h1\""},
       {{{"", "a b", true}}, " 'a b'"},
-      {{{"", ""}}, " "},
-      {{{"x", "<"}, {"<", "IMG"}}, " x=\"<\" <=\"IMG\""},  // "<" counts only in front
+      {{{"", ""}}, ""},  // an empty bare word is nothing
+      // "<" counts only in front; as a name elsewhere it would end the tag.
+      {{{"x", "<"}, {"<", "IMG"}}, " x=\"<\" \"&lt;\"=\"IMG\""},
   };
   for (const auto& c : cases) {
     TAttrList list;
