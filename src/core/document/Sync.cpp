@@ -87,7 +87,9 @@ private:
     bool HasBodyStart = false;
     bool HasBodyEnd = false;
   };
-  static bool Replaces(const TKey& key, const TPiece& piece) { return piece.RegionEnd >= key.first; }
+  static bool Replaces(const TKey& key, const TPiece& piece) {
+    return piece.RegionEnd >= key.first;
+  }
   static long long Delta(const TKey& key, const TPiece& piece) {
     return static_cast<long long>(piece.Text.size()) - (piece.RegionEnd - key.first + 1);
   }
@@ -219,10 +221,12 @@ std::string TTagSync::PutTogether(int* targetPos) {
   for (const auto& [key, piece] : Pieces) {
     const int anchor = std::min(key.first, n + 1);
     if (anchor > cursor) {
-      page.append(base, static_cast<std::size_t>(cursor - 1), static_cast<std::size_t>(anchor - cursor));
+      page.append(base, static_cast<std::size_t>(cursor - 1),
+                  static_cast<std::size_t>(anchor - cursor));
       cursor = anchor;
     }
-    if (targetPos && TargetIsPiece && key == TargetKey) *targetPos = static_cast<int>(page.size()) + 1;
+    if (targetPos && TargetIsPiece && key == TargetKey)
+      *targetPos = static_cast<int>(page.size()) + 1;
     page += piece.Text;
     if (Replaces(key, piece)) cursor = std::max(cursor, std::min(piece.RegionEnd, n) + 1);
   }
@@ -335,7 +339,8 @@ int TTagSync::FirstLive(const std::vector<int>& tags) const {
 
 int TTagSync::LiveFamilyFrom(int f) {
   int root = f;
-  while (FamilyJump[static_cast<std::size_t>(root)] != root) root = FamilyJump[static_cast<std::size_t>(root)];
+  while (FamilyJump[static_cast<std::size_t>(root)] != root)
+    root = FamilyJump[static_cast<std::size_t>(root)];
   while (FamilyJump[static_cast<std::size_t>(f)] != root) {
     const int next = FamilyJump[static_cast<std::size_t>(f)];
     FamilyJump[static_cast<std::size_t>(f)] = root;
@@ -384,7 +389,8 @@ int TTagSync::Now(int pos) const {
 
 void TTagSync::Shift(int anchor, long long delta) {
   const auto at = std::lower_bound(Anchors.begin(), Anchors.end(), anchor) - Anchors.begin();
-  if (at == static_cast<long long>(Anchors.size()) || Anchors[static_cast<std::size_t>(at)] != anchor) {
+  if (at == static_cast<long long>(Anchors.size()) ||
+      Anchors[static_cast<std::size_t>(at)] != anchor) {
     OtherShifts.emplace_back(anchor, delta);  // an anchor the tags did not foresee
     return;
   }
@@ -399,7 +405,9 @@ int TTagSync::FirstBaseBreak(int from) {
   const std::string& base = Html.Text;
   int at = std::max(from, 1);
   const int n = TextLength(base);
-  while (at <= n && base[static_cast<std::size_t>(at) - 1] != '\r' && base[static_cast<std::size_t>(at) - 1] != '\n') ++at;
+  while (at <= n && base[static_cast<std::size_t>(at) - 1] != '\r' &&
+         base[static_cast<std::size_t>(at) - 1] != '\n')
+    ++at;
   BreakFrom = from;
   BreakAt = at <= n ? at : INT_MAX;
   return BreakAt;
@@ -410,7 +418,8 @@ std::optional<char> TTagSync::FirstCharFrom(int cursor,
   const std::string& base = Html.Text;
   for (;; ++it) {
     if (it == Pieces.end() || it->first.first > cursor) {
-      if (cursor >= 1 && cursor <= TextLength(base)) return base[static_cast<std::size_t>(cursor) - 1];
+      if (cursor >= 1 && cursor <= TextLength(base))
+        return base[static_cast<std::size_t>(cursor) - 1];
       return std::nullopt;
     }
     if (!it->second.Text.empty()) return it->second.Text.front();
@@ -442,11 +451,14 @@ std::string TTagSync::InPageStyle(std::string generated) {
       if (it == Pieces.cend()) break;
       const std::string& text = it->second.Text;
       const std::size_t in = text.find_first_of("\r\n");
-      const int after = Replaces(it->first, it->second) ? std::max(cursor, it->second.RegionEnd + 1) : cursor;
+      const int after =
+          Replaces(it->first, it->second) ? std::max(cursor, it->second.RegionEnd + 1) : cursor;
       if (in != std::string::npos) {
         const char ch = text[in];
         std::optional<char> next;
-        if (ch == '\r') next = in + 1 < text.size() ? std::optional<char>(text[in + 1]) : FirstCharFrom(after, std::next(it));
+        if (ch == '\r')
+          next = in + 1 < text.size() ? std::optional<char>(text[in + 1])
+                                      : FirstCharFrom(after, std::next(it));
         Style = styleOf(ch, next);
         StyleLimit = ch == '\r' && in + 1 == text.size() ? TKey{after, INT_MAX} : it->first;
         break;
@@ -577,7 +589,8 @@ void TTagSync::Replace(std::string text, bool last) {
   const int end = std::max(TargetLast, first - 1);
   // The tags and the pieces inside the range go with it.
   const std::vector<TPageTags::TTag>& tags = Tags->Tags;
-  for (std::size_t t = Tags->FirstAfter(first - 1); t < tags.size() && tags[t].Range.Pos <= end; ++t)
+  for (std::size_t t = Tags->FirstAfter(first - 1); t < tags.size() && tags[t].Range.Pos <= end;
+       ++t)
     Kill(static_cast<int>(t));
   for (auto it = Pieces.lower_bound(TKey{first, 0});
        it != Pieces.end() && it->first.first <= end;)
@@ -850,7 +863,8 @@ bool TPageTags::FindMapBlock(std::string_view name, TTextRange& startTag,
   const auto candidates = MapsByName.find(UpperCase(name));
   if (candidates == MapsByName.end()) return false;
   for (const int index : candidates->second) {
-    const std::size_t f = static_cast<std::size_t>(Tags[static_cast<std::size_t>(index)].Family) + 1;
+    const std::size_t f =
+        static_cast<std::size_t>(Tags[static_cast<std::size_t>(index)].Family) + 1;
     // No end tag behind it closes any later start tag either.
     if (f >= Family.size()) return false;
     const TTag& next = Tags[static_cast<std::size_t>(Family[f])];

@@ -155,7 +155,10 @@ void TArea::AppendAttrText(std::string& text) const {
     text += AttrNames[static_cast<std::size_t>(index)];
     text += '=';
     // The ID is read back as it stands, the others in their display form.
-    text += index == AreaAttrIndex::Id ? QuoteText(value) : QuoteValue(value);
+    if (index == AreaAttrIndex::Id)
+      AppendQuoteText(text, value);
+    else
+      AppendQuoteValue(text, value);
   };
   put(AreaAttrIndex::Id, Name());
   put(AreaAttrIndex::Shape, Shape_);

@@ -97,7 +97,8 @@ std::string TMap::MapBlock() const {
   // Room for the usual AREA line of each area, so that a block of very many areas
   // does not grow by copies of itself.
   std::size_t areas = 0;
-  for (int i = 0; i < ChildCount(); ++i) areas += static_cast<std::size_t>(LayerAt(i)->ChildCount());
+  for (int i = 0; i < ChildCount(); ++i)
+    areas += static_cast<std::size_t>(LayerAt(i)->ChildCount());
   block.reserve(block.size() + areas * 128 + 16);
   for (int i = 0; i < ChildCount(); ++i) {
     const TLayer& layer = *LayerAt(i);

@@ -86,7 +86,8 @@ TTextRange NextToken(TTextRange range, std::string_view quoteChars,
     if (kind == Quote) {
       if (i == c) {
         // FindCharBetween (ch, c + 1, end, s): the closing quote, or end without one.
-        const std::size_t close = s.substr(static_cast<std::size_t>(c), static_cast<std::size_t>(end - c)).find(ch);
+        const std::size_t close =
+            s.substr(static_cast<std::size_t>(c), static_cast<std::size_t>(end - c)).find(ch);
         const int e = close == std::string_view::npos ? end : c + 1 + static_cast<int>(close);
         return MakeRange(c, e - c + 1);
       }
@@ -109,11 +110,16 @@ void SplitAtHash(std::string_view s, std::string& before, std::string& after) {
 }
 
 std::string QuoteText(std::string_view s) {
+  std::string result;
+  result.reserve(s.size() + 2);
+  AppendQuoteText(result, s);
+  return result;
+}
+
+void AppendQuoteText(std::string& result, std::string_view s) {
   const bool doubles = s.find('"') != std::string_view::npos;
   const bool singles = s.find('\'') != std::string_view::npos;
   const char quote = doubles && !singles ? '\'' : '"';
-  std::string result;
-  result.reserve(s.size() + 2);
   result += quote;
   if (doubles && singles) {
     for (const char c : s) {
@@ -126,15 +132,22 @@ std::string QuoteText(std::string_view s) {
     result += s;
   }
   result += quote;
-  return result;
 }
 
 std::string QuoteValue(std::string_view s) {
+  std::string result;
+  AppendQuoteValue(result, s);
+  return result;
+}
+
+void AppendQuoteValue(std::string& result, std::string_view s) {
   if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'' &&
       s.find('\'', 1) == s.size() - 1)
-    return std::string(s);
-  if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'') return QuoteText(s.substr(1, s.size() - 2));
-  return QuoteText(s);
+    result += s;
+  else if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'')
+    AppendQuoteText(result, s.substr(1, s.size() - 2));
+  else
+    AppendQuoteText(result, s);
 }
 
 }  // namespace zonemap

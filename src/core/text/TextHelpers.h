@@ -84,9 +84,13 @@ void SplitAtHash(std::string_view s, std::string& before, std::string& after);
 // HTML writes them, which a browser reads as the value and which reads back the same
 // at every later save.
 std::string QuoteText(std::string_view s);
+// QuoteText (s) appended to out, for writers of many values.
+void AppendQuoteText(std::string& out, std::string_view s);
 
 // The tag text of a value in display form: a value in single quotes ('x') stays as it
 // is unless x holds a single quote too, anything else is written as QuoteText writes it.
 std::string QuoteValue(std::string_view s);
+// QuoteValue (s) appended to out.
+void AppendQuoteValue(std::string& out, std::string_view s);
 
 }  // namespace zonemap

@@ -26,8 +26,8 @@ public:
   TMsgResult Show(const TMessageRequest&) override { return TMsgResult::OK; }
 };
 
-const std::vector<std::string> Names = {"m", "M", "a", "A", "Map1", "MAP2", "map3", "Layer1",
-                                        "layer2", "Area1", "Doc1", "x", "X1", ""};
+const std::vector<std::string> Names = {"m",      "M",      "a",     "A",    "Map1", "MAP2", "map3",
+                                        "Layer1", "layer2", "Area1", "Doc1", "x",    "X1",   ""};
 
 void CollectNodes(TNodeData& node, std::vector<TNodeData*>& nodes) {
   nodes.push_back(&node);
@@ -71,7 +71,8 @@ TEST(NameIndex, FollowsCreationsRenamesReplacementsMovesAndDeletes) {
     for (int step = 0; step < 60; ++step) {
       std::vector<TNodeData*> nodes;
       CollectNodes(world.Doc, nodes);
-      TNodeData& node = *nodes[std::uniform_int_distribution<std::size_t>(0, nodes.size() - 1)(random)];
+      TNodeData& node =
+          *nodes[std::uniform_int_distribution<std::size_t>(0, nodes.size() - 1)(random)];
       const std::string name = Names[pickName(random)];
       // A given name is taken as it is (duplicates too, as an import's area IDs).
       const bool given = !name.empty() && random() % 2 == 0;
@@ -82,13 +83,16 @@ TEST(NameIndex, FollowsCreationsRenamesReplacementsMovesAndDeletes) {
           if (node.Level() == 2) world.Area(node, given ? name : "", random() % 2 == 0);
           break;
         case 1:
-        case 2: node.Rename(name); break;
+        case 2:
+          node.Rename(name);
+          break;
         case 3:
           if (node.Level() > 0) node.DeleteTree(node.Level());
           break;
         case 4:
           // The old node holds the name no longer: releasing it frees nothing.
-          if (node.Level() > 0) TNodeData::CreateReplacing<TReplacer>(static_cast<TTestNode&>(node)).Old.reset();
+          if (node.Level() > 0)
+            TNodeData::CreateReplacing<TReplacer>(static_cast<TTestNode&>(node)).Old.reset();
           break;
         case 5:
           if (node.Level() == 3 && node.Parent()->Parent()->ChildCount() > 1)

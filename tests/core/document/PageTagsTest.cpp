@@ -91,10 +91,27 @@ void SyncOneMapAtATime(TDoc& doc, bool write) {
 
 // Texts that the scanner does not read as a tag of the map: another map's tags, tags
 // and comments left open, BODY tags, line breaks, nothing at all.
-const std::vector<std::string> OddTexts = {
-    "<IMG USEMAP=\"#m2\">", "<IMG USEMAP=#M1>", "<IMG SRC=\"x", "<!-- x", "x", "", "\r",
-    "\n", "a\r", "<MAP NAME=\"m3\">", "</MAP>", "<MAP>", "<BODY>", "</BODY>",
-    "<MAP NAME=m1></MAP>", "<MAP NAME=\"m2\">\r\n</MAP>", "<X>", "<", ">x", "'", "<X Y=\"1\">\r\n"};
+const std::vector<std::string> OddTexts = {"<IMG USEMAP=\"#m2\">",
+                                           "<IMG USEMAP=#M1>",
+                                           "<IMG SRC=\"x",
+                                           "<!-- x",
+                                           "x",
+                                           "",
+                                           "\r",
+                                           "\n",
+                                           "a\r",
+                                           "<MAP NAME=\"m3\">",
+                                           "</MAP>",
+                                           "<MAP>",
+                                           "<BODY>",
+                                           "</BODY>",
+                                           "<MAP NAME=m1></MAP>",
+                                           "<MAP NAME=\"m2\">\r\n</MAP>",
+                                           "<X>",
+                                           "<",
+                                           ">x",
+                                           "'",
+                                           "<X Y=\"1\">\r\n"};
 
 // For each map either its own text or an odd one, chosen by its name and the seed.
 TMapTagTexts MixedTexts(unsigned seed) {
@@ -108,7 +125,8 @@ TMapTagTexts MixedTexts(unsigned seed) {
   };
   texts.Block = [choice](const TMap& map) {
     const std::size_t h = choice(map, 2);
-    return h % 3 == 0 ? map.MapBlock() : OddTexts[h / 3 % OddTexts.size()] + OddTexts[h / 7 % OddTexts.size()];
+    return h % 3 == 0 ? map.MapBlock()
+                      : OddTexts[h / 3 % OddTexts.size()] + OddTexts[h / 7 % OddTexts.size()];
   };
   texts.InPageStyle = (seed & 1) != 0;
   return texts;
@@ -116,26 +134,63 @@ TMapTagTexts MixedTexts(unsigned seed) {
 
 // Pieces of pages that meet in every way the rules know: blocks closed, open and
 // interrupted, BODY tags anywhere, stray "<", quotes, comments, every line break.
-const std::vector<std::string> Fragments = {
-    "<BODY>", "</BODY>", "<body bgcolor=white>", "</ BODY>", "</body >",
-    "<IMG SRC=\"a.gif\" USEMAP=\"#m1\">", "<img usemap=#M2 src=b.gif>",
-    "<IMG USEMAP=\"#m3\" WIDTH=5 HEIGHT=\"x\">", "<IMG SRC=c.gif>", "<IMG USEMAP='#m1'>",
-    "<IMG USEMAP=\"#m4\"", "<MAP NAME=\"m1\">", "<map name=m2>", "<MAP NAME='M3'>",
-    "<MAP NAME=\"m4\">", "<MAP>", "</MAP>", "</map>",
-    "<AREA SHAPE=rect COORDS=\"1,2,3,4\" HREF=x.html>", "<AREA SHAPE=circle COORDS=\"5,5,3\">",
-    "<AREA SHAPE=poly COORDS=\"1,1,9,1,5,5\" ID=\"p\">", "<!-- <MAP NAME=\"m1\"> -->", "<P>",
-    "text", " ", "\r\n", "\n", "\r", "<", ">", "\"", "'", "=", "<IMG SRC=\"x", "<!--", "-->",
-    "< IMG USEMAP=#m2>"};
+const std::vector<std::string> Fragments = {"<BODY>",
+                                            "</BODY>",
+                                            "<body bgcolor=white>",
+                                            "</ BODY>",
+                                            "</body >",
+                                            "<IMG SRC=\"a.gif\" USEMAP=\"#m1\">",
+                                            "<img usemap=#M2 src=b.gif>",
+                                            "<IMG USEMAP=\"#m3\" WIDTH=5 HEIGHT=\"x\">",
+                                            "<IMG SRC=c.gif>",
+                                            "<IMG USEMAP='#m1'>",
+                                            "<IMG USEMAP=\"#m4\"",
+                                            "<MAP NAME=\"m1\">",
+                                            "<map name=m2>",
+                                            "<MAP NAME='M3'>",
+                                            "<MAP NAME=\"m4\">",
+                                            "<MAP>",
+                                            "</MAP>",
+                                            "</map>",
+                                            "<AREA SHAPE=rect COORDS=\"1,2,3,4\" HREF=x.html>",
+                                            "<AREA SHAPE=circle COORDS=\"5,5,3\">",
+                                            "<AREA SHAPE=poly COORDS=\"1,1,9,1,5,5\" ID=\"p\">",
+                                            "<!-- <MAP NAME=\"m1\"> -->",
+                                            "<P>",
+                                            "text",
+                                            " ",
+                                            "\r\n",
+                                            "\n",
+                                            "\r",
+                                            "<",
+                                            ">",
+                                            "\"",
+                                            "'",
+                                            "=",
+                                            "<IMG SRC=\"x",
+                                            "<!--",
+                                            "-->",
+                                            "< IMG USEMAP=#m2>"};
 
 // Names a map may be given that its own tags cannot carry plainly.
 const std::vector<std::string> OddNames = {"m\"1", "<m>", "a'b", "x>y", "M1", "q\"'r", "m4"};
 
-// Attribute names, written into the tags as they stand, that put tags of their own into
-// the texts the maps write, leave a tag or a comment open, or bring line breaks.
-const std::vector<std::string> OddAttrNames = {
-    "x><IMG USEMAP=\"#m2\"><x", "x></MAP><MAP NAME=\"m3\"><x", "x></MAP><x", "x><MAP><x",
-    "x><BODY><x", "x></BODY><x", "x=\"", "x<!--", "a\rb", "a\nb", "x\r", "\r\nx", "x>",
-    "x><IMG USEMAP=#m1><x"};
+// Attribute names that, were they written as they stand, would put tags of their own
+// into the texts the maps write, leave a tag or a comment open, or bring line breaks.
+const std::vector<std::string> OddAttrNames = {"x><IMG USEMAP=\"#m2\"><x",
+                                               "x></MAP><MAP NAME=\"m3\"><x",
+                                               "x></MAP><x",
+                                               "x><MAP><x",
+                                               "x><BODY><x",
+                                               "x></BODY><x",
+                                               "x=\"",
+                                               "x<!--",
+                                               "a\rb",
+                                               "a\nb",
+                                               "x\r",
+                                               "\r\nx",
+                                               "x>",
+                                               "x><IMG USEMAP=#m1><x"};
 
 std::string RandomPage(std::mt19937& random) {
   std::string page;
@@ -154,11 +209,13 @@ void ChangeMaps(TWorld& world, std::mt19937 random) {
   for (int i = 0; i < world.Doc.ChildCount(); ++i) {
     TMap& map = world.MapAt(i);
     if (chance(random) == 0) map.Rename(OddNames[pick(random)]);
-    if (odd && chance(random) == 0) map.ImgAttrs.AddItem(TAttrList::NewAttr(OddAttrNames[pickAttr(random)], "1"));
+    if (odd && chance(random) == 0)
+      map.ImgAttrs.AddItem(TAttrList::NewAttr(OddAttrNames[pickAttr(random)], "1"));
     if (chance(random) == 0 && map.LayerAt(0)) {
       TArea& area = TNodeData::Create<TRectArea>(*map.LayerAt(0), TRect{1, 1, 5, 5}, true, "");
       area.SetAttr(AreaAttrIndex::Alt, OddNames[pick(random)]);
-      area.OtherAttrs().AddItem(TAttrList::NewAttr("", "\"><IMG USEMAP=\"#m2\"><MAP NAME=\"m1\"></MAP>"));
+      area.OtherAttrs().AddItem(
+          TAttrList::NewAttr("", "\"><IMG USEMAP=\"#m2\"><MAP NAME=\"m1\"></MAP>"));
       if (odd) area.OtherAttrs().AddItem(TAttrList::NewAttr(OddAttrNames[pickAttr(random)], "1"));
     }
   }
@@ -184,7 +241,8 @@ TEST(PageTags, FindTheTagsAndBlocksTheScannerFinds) {
     const TPageTags tags(html);
 
     std::vector<TTextRange> images, indexed;
-    for (html.FindFirstTag("IMG"); html.Range.Pos != -1; html.FindTag("IMG")) images.push_back(html.Range);
+    for (html.FindFirstTag("IMG"); html.Range.Pos != -1; html.FindTag("IMG"))
+      images.push_back(html.Range);
     for (const TPageTags::TTag& tag : tags.Tags)
       if (tag.Kind == TPageTags::TKind::Img) indexed.push_back(tag.Range);
     EXPECT_EQ(indexed, images);
@@ -201,9 +259,11 @@ TEST(PageTags, FindTheTagsAndBlocksTheScannerFinds) {
       std::vector<TTextRange> areas, indexedAreas;
       const int last = block.Pos + block.Len - 1;
       html.Range = start;
-      for (html.FindTag("AREA"); html.Range.Pos != -1 && html.Range.Pos < last; html.FindTag("AREA"))
+      for (html.FindTag("AREA"); html.Range.Pos != -1 && html.Range.Pos < last;
+           html.FindTag("AREA"))
         areas.push_back(html.Range);
-      for (std::size_t i = tags.FirstAfter(start.Pos); i < tags.Tags.size() && tags.Tags[i].Range.Pos < last; ++i)
+      for (std::size_t i = tags.FirstAfter(start.Pos);
+           i < tags.Tags.size() && tags.Tags[i].Range.Pos < last; ++i)
         if (tags.Tags[i].Kind == TPageTags::TKind::Area) indexedAreas.push_back(tags.Tags[i].Range);
       EXPECT_EQ(indexedAreas, areas);
     }
@@ -273,16 +333,21 @@ TEST(SyncMaps, ManyMapsAtOnceKeepThePagesStyleAndOrder) {
   for (const std::string nl : {"\n", "\r\n", "\r"}) {
     std::string page = "<HTML><IMG\nSRC=\"z.gif\" USEMAP=\"#m0\">" + nl + "<BODY>" + nl;
     for (int m = 1; m <= 12; ++m)
-      if (m % 4 != 1) page += "<IMG SRC=\"p" + std::to_string(m) + ".gif\" USEMAP=\"#m" + std::to_string(m) + "\">" + nl;
+      if (m % 4 != 1)
+        page += "<IMG SRC=\"p" + std::to_string(m) + ".gif\" USEMAP=\"#m" + std::to_string(m) +
+                "\">" + nl;
     for (int m = 12; m >= 0; --m)
-      if (m % 3 != 2) page += "<MAP NAME=\"m" + std::to_string(m) + "\">" + nl + "<AREA COORDS=\"1,1,2,2\">" + nl + "</MAP>" + nl;
+      if (m % 3 != 2)
+        page += "<MAP NAME=\"m" + std::to_string(m) + "\">" + nl + "<AREA COORDS=\"1,1,2,2\">" +
+                nl + "</MAP>" + nl;
     page += "</BODY>" + nl + "</HTML>" + nl;
     SCOPED_TRACE(page);
     TWorld fast, reference;
     for (TWorld* world : {&fast, &reference}) {
       world->Run([&] {
         ImportHtmlText(world->Doc, page);
-        for (int m = 1; m <= 12; m += 4) TNodeData::Create<TMap>(world->Doc, "m" + std::to_string(m)).NewLayer();
+        for (int m = 1; m <= 12; m += 4)
+          TNodeData::Create<TMap>(world->Doc, "m" + std::to_string(m)).NewLayer();
       });
     }
     fast.Run([&] { SyncToSource(fast.Doc); });

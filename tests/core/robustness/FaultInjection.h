@@ -133,9 +133,10 @@ inline std::string MakeFolderReadOnly(const std::string& folder) {
       ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0)
     return "read-only bind mount";
   if (::geteuid() == 0) {
-    // The folder is root's and 0755: user nobody may read it but not write it.
+    // The folder is root's; at 0755 user nobody may read it but not write it.
     constexpr uid_t Nobody = 65534;
-    if (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0) return "user nobody";
+    if (::chmod(folder.c_str(), 0755) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0)
+      return "user nobody";
     return {};
   }
   return ::chmod(folder.c_str(), 0555) == 0 ? "folder mode 0555" : std::string();
