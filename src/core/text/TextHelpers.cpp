@@ -144,8 +144,6 @@ void AppendQuoteValue(std::string& result, std::string_view s) {
   if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'' &&
       s.find('\'', 1) == s.size() - 1)
     result += s;
-  else if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'')
-    AppendQuoteText(result, s.substr(1, s.size() - 2));
   else
     AppendQuoteText(result, s);
 }

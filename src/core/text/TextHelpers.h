@@ -88,7 +88,9 @@ std::string QuoteText(std::string_view s);
 void AppendQuoteText(std::string& out, std::string_view s);
 
 // The tag text of a value in display form: a value in single quotes ('x') stays as it
-// is unless x holds a single quote too, anything else is written as QuoteText writes it.
+// is unless x holds a single quote too; anything else, such a value included, is
+// written whole as QuoteText writes it, which reads back as the same display form (taking
+// off the outer quotes would lose two more at every save of a value like ''''').
 std::string QuoteValue(std::string_view s);
 // QuoteValue (s) appended to out.
 void AppendQuoteValue(std::string& out, std::string_view s);

@@ -109,6 +109,8 @@ TEST(FuzzFindings, AProjectWrittenReadsBackTheSame) {
       header + " <ZONMAP NAME=\"m\" OTHER>\r\n  <ZONLAYER NAME=\"L\">\r\n"
                "   <ZONAREA SHAPE=\"RECT\" COORDS=\"0,0, 2,2\" X=\"''''\">\r\n"
                "  </ZONLAYER>\r\n </ZONMAP>\r\n</ZONDOC>\r\n",
+      // A prefix of single quotes alone lost two of them at every save.
+      header + " <ZONMAP NAME=\"m\" PREFIX=\"'''''''''''\" OTHER>\r\n </ZONMAP>\r\n</ZONDOC>\r\n",
       // A stray "<" read as a name became the first other attribute of the area, and
       // that list was then written as a tag inside the tag.
       std::string(ProjectSignature) + "<ZONDOC><ZONMAP><ZONLAYER><ZONAREA ID=l\"=\"\n<=",
@@ -120,6 +122,7 @@ TEST(FuzzFindings, AProjectWrittenReadsBackTheSame) {
   }
   EXPECT_NE(ProjectRead(projects[1]).find(" PREFIX=\"\" "), std::string::npos);
   EXPECT_NE(ProjectRead(projects[2]).find(" X=\"''''\">"), std::string::npos);
+  EXPECT_NE(ProjectRead(projects[3]).find(" PREFIX=\"'''''''''''\" "), std::string::npos);
 }
 
 TEST(FuzzFindings, AStrayLessThanSignIsABareWord) {

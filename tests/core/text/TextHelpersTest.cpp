@@ -97,7 +97,9 @@ TEST(TextHelpers, SplitAtHash) {
 TEST(TextHelpers, QuoteValue) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"'x'", "'x'"}, {"''", "''"}, {"'", "\"'\""}, {"", "\"\""},
-      {"a b", "\"a b\""}, {"'x", "\"'x\""}, {"a\"b", "'a\"b'"}};
+      {"a b", "\"a b\""}, {"'x", "\"'x\""}, {"a\"b", "'a\"b'"},
+      // Single quotes inside too: written whole, so that it reads back the same.
+      {"'a'b'", "\"'a'b'\""}, {"'''''", "\"'''''\""}};
   for (const auto& [in, out] : cases) EXPECT_EQ(QuoteValue(in), out) << in;
 }
 
