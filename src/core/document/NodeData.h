@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "platform/TreeMirror.h"
-#include "text/ItemPool.h"
 
 namespace zonemap {
 
@@ -71,12 +70,6 @@ public:
   // Releases the children, clears the item's node and removes the item (the
   // document's root item stays in the tree).
   virtual ~TNodeData();
-
-  // Nodes come from the item store: a page may hold tens of thousands of areas.
-  static void* operator new(std::size_t size) { return TakeItemMemory(size); }
-  static void operator delete(void* memory, std::size_t size) noexcept {
-    GiveItemMemory(memory, size);
-  }
 
   // The hooks, in slot order.
   // What the tree shows for a node whose Name is empty.

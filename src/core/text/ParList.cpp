@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "text/ItemPool.h"
 #include "text/TextHelpers.h"
 #include "text/TreeList.h"  // TParItem owns a TTreeList through Children
 
@@ -11,11 +10,6 @@ namespace zonemap {
 
 TParItem::TParItem() = default;
 TParItem::~TParItem() = default;
-
-void* TParItem::operator new(std::size_t size) { return TakeItemMemory(size); }
-void TParItem::operator delete(void* memory, std::size_t size) noexcept {
-  GiveItemMemory(memory, size);
-}
 
 std::string TParItem::FirstText() const {
   const auto* text = std::get_if<std::string>(&First);
@@ -49,11 +43,6 @@ std::string_view TextOf(const TParWord& word) {
 
 TParList::TParList() = default;
 TParList::~TParList() = default;
-
-void* TParList::operator new(std::size_t size) { return TakeItemMemory(size); }
-void TParList::operator delete(void* memory, std::size_t size) noexcept {
-  GiveItemMemory(memory, size);
-}
 
 int TParList::Count() const { return static_cast<int>(Items.size()); }
 

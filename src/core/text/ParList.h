@@ -8,7 +8,6 @@
 // CompareItems. A subclass that needs more per item than the three fields derives
 // its own record from TParItem and overrides CopyItem to copy it.
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,10 +32,6 @@ struct TParItem {
   TParItem(const TParItem&) = delete;
   TParItem& operator=(const TParItem&) = delete;
 
-  // Records, also those of subclasses, come from the item store.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory, std::size_t size) noexcept;
-
   std::uint8_t Flag = 0;
   TParWord First;
   TParWord Second;
@@ -57,10 +52,6 @@ public:
   virtual ~TParList();
   TParList(const TParList&) = delete;
   TParList& operator=(const TParList&) = delete;
-
-  // Lists, also those of subclasses, come from the item store.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory, std::size_t size) noexcept;
 
   // AddItem inserts in CompareItems order; setting it does not reorder held items.
   bool Sorted = false;
