@@ -113,6 +113,8 @@ void ImportHtmlText(TDoc& doc, std::string page) {
   }
   // One walk finds every tag the import needs; the page does not change meanwhile.
   const TPageTags tags(html);
+  // Each IMG tag may make a map and each AREA tag an area with a name.
+  doc.ReserveNames(tags.Tags.size());
   for (const TPageTags::TTag& tag : tags.Tags) {
     if (tag.Kind != TPageTags::TKind::Img) continue;
     html.Range = tag.Range;

@@ -256,6 +256,11 @@ std::string TNodeData::MakeUniqueName() const {
   }
 }
 
+void TNodeData::ReserveNames(std::size_t names) {
+  std::unordered_map<std::string, int>& uses = Root_->Names_->Uses;
+  uses.reserve(uses.size() + names);
+}
+
 void TNodeData::IndexName() {
   if (Indexed_ || Name_.empty()) return;
   ++Root_->Names_->Uses[UpperCase(Name_)];

@@ -123,6 +123,9 @@ public:
   bool NameInUse(std::string_view name) const;
   // BaseName followed by the first number from 1 that names no node of the document.
   std::string MakeUniqueName() const;
+  // Room in the document's name index for that many more names, for a reader about to make
+  // that many nodes: an index that grows as it goes walks all its names at every step.
+  void ReserveNames(std::size_t names);
   // Refuses with a message a name in use anywhere in the document (also a change of
   // case only) and an empty name for a map or a layer.
   void Rename(const std::string& newName);

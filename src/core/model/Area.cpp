@@ -34,7 +34,7 @@ bool IsStored(int index) {
 
 TArea::TArea(TKey key, TLayer& layer, int icon, bool appendLast, std::string_view id)
     : TNodeData(key, layer, id, icon, icon, std::string(AreaBaseName), appendLast),
-      Points_(std::make_unique<TNodes>(*this)) {
+      Points_(*this) {
   // Stored directly: the status bar is no place for an area that has no shape yet.
   const TState& state = State();
   StoreAttr(AreaAttrIndex::Href, state.DefHref);
@@ -49,11 +49,10 @@ TArea::TArea(TKey key, TArea& old)
       OtherAttrs_(std::move(old.OtherAttrs_)),
       Settled_(old.Settled_) {
   // The old area keeps empty lists, so that nothing it is still asked reaches null.
-  old.Points_ = std::make_unique<TNodes>(old);
+  old.Points_ = TNodes(old);
   old.OtherAttrs_ = std::make_unique<TAttrList>();
-  if (!Points_) Points_ = std::make_unique<TNodes>(*this);
   if (!OtherAttrs_) OtherAttrs_ = std::make_unique<TAttrList>();
-  Points_->SetOwner(*this);
+  Points_.SetOwner(*this);
 }
 
 TArea::~TArea() = default;
@@ -63,7 +62,7 @@ void TArea::SetShape(std::string shape, int kind) {
   Kind_ = kind;
 }
 
-void TArea::ResetPoints() { Points_ = std::make_unique<TNodes>(*this); }
+void TArea::ResetPoints() { Points_ = TNodes(*this); }
 
 TLayer& TArea::Layer() const { return static_cast<TLayer&>(*Parent()); }
 TMap& TArea::Map() const { return Layer().Map(); }
@@ -127,14 +126,26 @@ std::string TArea::AttrName(int index) {
 }
 
 int TArea::AttrIndex(std::string_view name) {
-  if (name.empty()) return AreaAttrIndex::None;
-  // Every tag of a page asks this for each attribute: only names of the same length
-  // and first letter are compared.
+  // Every tag of a page asks this for each attribute: only the names of the same
+  // length are compared, first letter first.
+  struct TByLength {
+    std::array<std::array<int, AreaAttrIndex::Count>, 16> Indexes{};
+    std::array<int, 16> Counts{};
+    TByLength() {
+      for (int i = 1; i < AreaAttrIndex::Count; ++i) {
+        const std::size_t n = AttrNames[static_cast<std::size_t>(i)].size();
+        Indexes[n][static_cast<std::size_t>(Counts[n]++)] = i;
+      }
+    }
+  };
+  static const TByLength byLength;
+  if (name.empty() || name.size() >= byLength.Counts.size()) return AreaAttrIndex::None;
   const char first = UpperChar(name.front());
-  for (int i = 1; i < AreaAttrIndex::Count; ++i) {
+  const auto& indexes = byLength.Indexes[name.size()];
+  for (int k = 0; k < byLength.Counts[name.size()]; ++k) {
+    const int i = indexes[static_cast<std::size_t>(k)];
     const std::string_view known = AttrNames[static_cast<std::size_t>(i)];
-    if (known.size() == name.size() && UpperChar(known.front()) == first && SameText(name, known))
-      return i;
+    if (UpperChar(known.front()) == first && SameText(name, known)) return i;
   }
   return AreaAttrIndex::None;
 }
@@ -268,7 +279,7 @@ void TArea::BeforeDelete() {
 void TArea::AfterDelete() { SetModified(); }
 
 void TArea::Paint(TPenMode) {
-  if (Active() && Settled_) Points_->DrawHandles();
+  if (Active() && Settled_) Points_.DrawHandles();
 }
 
 void TArea::BeginDrag() {

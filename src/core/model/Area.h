@@ -77,7 +77,8 @@ public:
   int Kind() const { return Kind_; }
   // The handle points: 4 corners of a rectangle, 8 points of a circle, the vertices
   // of a polygon.
-  TNodes& Points() const { return *Points_; }
+  TNodes& Points() { return Points_; }
+  const TNodes& Points() const { return Points_; }
   // Attributes of the tag that are not in the table, in the order read.
   TAttrList& OtherAttrs() const;
   // False while the area is dragged and once its deletion has started: it is not
@@ -173,7 +174,7 @@ private:
   void StoreAttr(int index, const std::string& text);
 
   std::string Shape_;
-  std::unique_ptr<TNodes> Points_;
+  TNodes Points_;
   // The stored table attributes that are not empty, in table order. An area of a page
   // sets a few of the 23; a full table of texts would be most of the area's memory, and
   // a page may hold tens of thousands of areas.

@@ -1,5 +1,6 @@
 #include "model/Nodes.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "document/DocLink.h"
@@ -8,26 +9,30 @@
 
 namespace zonemap {
 
-std::unique_ptr<TParItem> TNodes::NewPoint(int x, int y) {
-  auto item = NewItem();
-  item->First = TParInt{x};
-  item->Second = TParInt{y};
-  return item;
+int TNodes::AddPoint(int x, int y) {
+  Points_.push_back({x, y});
+  return Count() - 1;
 }
 
-int TNodes::AddPoint(int x, int y) { return AddItem(NewPoint(x, y)); }
-
-int TNodes::X(int i) const { return static_cast<int>(FirstIntAt(i)); }
-int TNodes::Y(int i) const { return static_cast<int>(SecondIntAt(i)); }
-TPoint TNodes::PointAt(int i) const { return {X(i), Y(i)}; }
-
-void TNodes::SetPoint(int i, int x, int y) {
-  SetX(i, x);
-  SetY(i, y);
+void TNodes::SetCapacity(int n) {
+  if (n > 0) Points_.reserve(static_cast<std::size_t>(n));
 }
 
-void TNodes::SetX(int i, int x) { SetFirstIntAt(i, x); }
-void TNodes::SetY(int i, int y) { SetSecondIntAt(i, y); }
+void TNodes::DeleteItem(int i) {
+  At(i);
+  Points_.erase(Points_.begin() + i);
+}
+
+TPoint& TNodes::At(int i) { return Points_.at(static_cast<std::size_t>(i)); }
+const TPoint& TNodes::At(int i) const { return Points_.at(static_cast<std::size_t>(i)); }
+
+int TNodes::X(int i) const { return At(i).x; }
+int TNodes::Y(int i) const { return At(i).y; }
+TPoint TNodes::PointAt(int i) const { return At(i); }
+
+void TNodes::SetPoint(int i, int x, int y) { At(i) = {x, y}; }
+void TNodes::SetX(int i, int x) { At(i).x = x; }
+void TNodes::SetY(int i, int y) { At(i).y = y; }
 
 bool TNodes::SamePoint(int i, int j) const { return PointAt(i) == PointAt(j); }
 

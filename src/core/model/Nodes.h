@@ -1,19 +1,22 @@
 #pragma once
 // TNodes: the point list of an area — the 4 corners of a rectangle, the 8 handle
-// points of a circle, the vertices of a polygon, in the order they were added. Each
-// item holds x in First and y in Second (map coordinates). The list draws the handles
-// and runs the dragging of one handle for its owner.
+// points of a circle, the vertices of a polygon, in the order they were added. The
+// list draws the handles and runs the dragging of one handle for its owner.
+//
+// It behaves as a list of items with x in First and y in Second (appended in order,
+// duplicates allowed, never sorted), but holds the points as plain values side by
+// side: a page of many areas has hundreds of thousands of them, and a record of its
+// own for each costs more than the rest of the area to make, to walk and to free.
 
-#include <memory>
+#include <vector>
 
 #include "shell/Geometry.h"
-#include "text/ParList.h"
 
 namespace zonemap {
 
 class TArea;
 
-class TNodes final : public TParList {
+class TNodes final {
 public:
   // Half the side of a handle square: a handle covers x-3..x+3 and y-3..y+3.
   static constexpr int HandleReach = 3;
@@ -24,10 +27,14 @@ public:
   TArea& Owner() const { return *Owner_; }
   void SetOwner(TArea& owner) { Owner_ = &owner; }
 
-  // An item for (x, y), not yet in the list; AddItem appends it.
-  static std::unique_ptr<TParItem> NewPoint(int x, int y);
-  // AddItem (NewPoint (x, y)).
+  // Appends (x, y) and gives its index.
   int AddPoint(int x, int y);
+  int Count() const { return static_cast<int>(Points_.size()); }
+  // Room for n points, so that adding them does not move the list.
+  void SetCapacity(int n);
+  // Point i goes and later points move down.
+  void DeleteItem(int i);
+  void ClearItems() { Points_.clear(); }
 
   int X(int i) const;
   int Y(int i) const;
@@ -52,7 +59,13 @@ public:
   void EndHandleDrag();
 
 private:
+  // An index outside the list is a caller's fault; it stops there rather than reading
+  // past the points.
+  TPoint& At(int i);
+  const TPoint& At(int i) const;
+
   TArea* Owner_;
+  std::vector<TPoint> Points_;
 };
 
 }  // namespace zonemap
