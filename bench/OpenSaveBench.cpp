@@ -3,10 +3,12 @@
 // one map with very many areas or very many maps.
 //
 // Each case reports its time per open, save or emptying (the first step of opening
-// another document) and, as the counter "x_pass", that time
-// as a multiple of one NextTag pass over the same page, measured in the same run. The
-// files go to /dev/shm when it is there, so that the disk's flush does not hide the
-// work of the code.
+// another document) and, as the counter "x_pass", that time as a multiple of one
+// NextTag pass over the same page. The pass is timed in the same loop, just before each
+// open, save or emptying, and the two medians are compared: on a shared machine whose
+// speed changes from one second to the next, both then see the same machine. The files
+// go to /dev/shm when it is there, so that the disk's flush does not hide the work of
+// the code.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "document/Doc.h"
 #include "document/DocFiles.h"
@@ -89,28 +92,30 @@ std::string BenchFolder() {
 struct TCase {
   std::string File;
   std::string Text;
-  double PassSeconds = 0;  // one NextTag walk over Text, the fastest of several
 };
 
-// The fastest of enough runs to fill a quarter of a second (at least five), so that the
-// processor has warmed up as it has for the timed cases.
-double NextTagPass(const std::string& text) {
-  THtmlText html;
-  html.Text = text;
-  double best = 1e9;
-  double spent = 0;
-  for (int run = 0; run < 5 || spent < 0.25; ++run) {
-    const auto start = Clock::now();
-    std::int64_t tags = 0;
-    html.Range = MakeRange(1, 0);
-    for (html.NextTag(); html.Range.Pos != -1; html.NextTag()) ++tags;
-    benchmark::DoNotOptimize(tags);
-    const double took = std::chrono::duration<double>(Clock::now() - start).count();
-    best = std::min(best, took);
-    spent += took;
-  }
-  return best;
+// One NextTag walk over html's text, in seconds.
+double TimedPass(THtmlText& html) {
+  const auto start = Clock::now();
+  std::int64_t tags = 0;
+  html.Range = MakeRange(1, 0);
+  for (html.NextTag(); html.Range.Pos != -1; html.NextTag()) ++tags;
+  benchmark::DoNotOptimize(tags);
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The times of one case, each with the pass timed just before it.
+struct TTimes {
+  std::vector<double> Work;
+  std::vector<double> Pass;
+};
 
 // The page for (maps, areas), written once per run.
 const TCase& Case(int maps, int areas) {
@@ -122,16 +127,19 @@ const TCase& Case(int maps, int areas) {
     slot->Text = MakePage(maps, areas, maps > 1 ? 60 : 0);
     slot->File = BenchFolder() + "page-" + std::to_string(maps) + "x" + std::to_string(areas) + ".html";
     WriteFileSafely(slot->File, slot->Text);
-    slot->PassSeconds = NextTagPass(slot->Text);
   }
   return *slot;
 }
 
-void Report(benchmark::State& state, const TCase& page, double seconds, std::int64_t runs) {
+void Report(benchmark::State& state, const TCase& page, const TTimes& times) {
+  const double work = Median(times.Work);
+  const double pass = Median(times.Pass);
   state.counters["MB"] = static_cast<double>(page.Text.size()) / 1e6;
-  state.counters["pass_ms"] = page.PassSeconds * 1e3;
-  state.counters["x_pass"] = runs ? seconds / static_cast<double>(runs) / page.PassSeconds : 0;
-  state.SetBytesProcessed(runs * static_cast<std::int64_t>(page.Text.size()));
+  state.counters["ms"] = work * 1e3;
+  state.counters["pass_ms"] = pass * 1e3;
+  state.counters["x_pass"] = pass > 0 ? work / pass : 0;
+  state.SetBytesProcessed(static_cast<std::int64_t>(times.Work.size()) *
+                          static_cast<std::int64_t>(page.Text.size()));
 }
 
 void Pass(benchmark::State& state) {
@@ -151,21 +159,22 @@ void Pass(benchmark::State& state) {
 void Open(benchmark::State& state) {
   const TCase& page = Case(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   TStateScope settings{std::string()};
-  double seconds = 0;
-  std::int64_t runs = 0;
+  THtmlText html;
+  html.Text = page.Text;
+  TTimes times;
   for (auto _ : state) {
     state.PauseTiming();
+    times.Pass.push_back(TimedPass(html));
     auto doc = std::make_unique<TDoc>();
     state.ResumeTiming();
     const auto start = Clock::now();
     benchmark::DoNotOptimize(OpenDocument(*doc, page.File));
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    ++runs;
+    times.Work.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     state.PauseTiming();
     doc.reset();
     state.ResumeTiming();
   }
-  Report(state, page, seconds, runs);
+  Report(state, page, times);
 }
 
 void Save(benchmark::State& state) {
@@ -174,15 +183,18 @@ void Save(benchmark::State& state) {
   TDoc doc;
   OpenDocument(doc, page.File);
   const std::string out = page.File + ".saved.html";
-  double seconds = 0;
-  std::int64_t runs = 0;
+  THtmlText html;
+  html.Text = page.Text;
+  TTimes times;
   for (auto _ : state) {
+    state.PauseTiming();
+    times.Pass.push_back(TimedPass(html));
+    state.ResumeTiming();
     const auto start = Clock::now();
     SaveDocument(doc, out);
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    ++runs;
+    times.Work.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   }
-  Report(state, page, seconds, runs);
+  Report(state, page, times);
 }
 
 // Opening another document first empties this one: the maps of the page before go.
@@ -190,18 +202,19 @@ void Empty(benchmark::State& state) {
   const TCase& page = Case(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   TStateScope settings{std::string()};
   TDoc doc;
-  double seconds = 0;
-  std::int64_t runs = 0;
+  THtmlText html;
+  html.Text = page.Text;
+  TTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     OpenDocument(doc, page.File);
+    times.Pass.push_back(TimedPass(html));
     state.ResumeTiming();
     const auto start = Clock::now();
     benchmark::DoNotOptimize(NewDocument(doc));
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    ++runs;
+    times.Work.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   }
-  Report(state, page, seconds, runs);
+  Report(state, page, times);
 }
 
 void Cases(benchmark::internal::Benchmark* bench) {

@@ -13,7 +13,15 @@ namespace {
 int RoundToInt(double v) {
   if (v >= 2147483647.0) return 2147483647;
   if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(std::lround(v));
+  // As std::lround, half away from zero, without the library call: within the int
+  // range both the truncation and the fraction left are exact.
+  long long n = static_cast<long long>(v);
+  const double fraction = v - static_cast<double>(n);
+  if (fraction >= 0.5)
+    ++n;
+  else if (fraction <= -0.5)
+    --n;
+  return static_cast<int>(n);
 }
 
 // Handle point i of the eight, i eighths of a turn from the rightmost one.

@@ -67,7 +67,11 @@ TTextRange NextToken(TTextRange range, std::string_view quoteChars,
     for (const char ch : {'\t', '\n', '\r', ' '}) kinds[static_cast<unsigned char>(ch)] = Space;
     return kinds;
   }();
-  const bool usual = quoteChars == QuoteChars && delimiterChars == DelimiterChars;
+  // The usual sets are nearly always the very constants, told apart by address.
+  const bool usual = (quoteChars.data() == QuoteChars.data() && quoteChars.size() == QuoteChars.size() &&
+                      delimiterChars.data() == DelimiterChars.data() &&
+                      delimiterChars.size() == DelimiterChars.size()) ||
+                     (quoteChars == QuoteChars && delimiterChars == DelimiterChars);
   const auto kindOf = [&](char ch) -> std::uint8_t {
     if (usual) return usualKinds[static_cast<unsigned char>(ch)];
     if (delimiterChars.find(ch) != std::string_view::npos) return Delimiter;
