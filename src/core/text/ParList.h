@@ -1,7 +1,8 @@
 #pragma once
-// TParList: the owning list of small three-field records behind every list of the
-// program that is not a list of objects — tag attributes, name trees, area points,
-// line positions, inspector tables.
+// TParList: the owning list of small three-field records behind the lists of the
+// program that are not lists of objects — tag attributes, name trees, line positions,
+// inspector tables. (An area's points, many more than all of these, are plain values:
+// see TNodes.)
 //
 // A subclass decides what the fields mean (a text or a number in First and Second,
 // a child list in Children) and may refine the three hooks FreeItem, CopyItem and
