@@ -7,6 +7,7 @@
 
 #include "document/Doc.h"
 #include "document/Sync.h"
+#include "document/WaitScope.h"
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Lines.h"
@@ -110,25 +111,13 @@ std::string PartPage(const TMap& map, TRect core, int column, int row, const TPa
   return page.Before + block + page.Between + imageTag + page.After;
 }
 
-// Ends the wait of CutMap however the cut ends.
-class TWait {
-public:
-  explicit TWait(TDoc& doc) : Doc(doc) { Doc.BeginWait(); }
-  ~TWait() { Doc.EndWait(); }
-  TWait(const TWait&) = delete;
-  TWait& operator=(const TWait&) = delete;
-
-private:
-  TDoc& Doc;
-};
-
 }  // namespace
 
 bool CutMap(TDoc& doc) {
   TMap* map = CheckCutMap(doc);
   if (!map) return false;
   if (!AskCutMap(NameOnly(PartHtmlName(*map, 1, 1)))) return false;
-  TWait wait(doc);
+  TWaitScope wait(doc);
   const TPagePieces page = SplitPage(doc, *map);
   for (int row = 1; row <= PartRows(*map); ++row)
     for (int column = 1; column <= PartColumns(*map); ++column) {

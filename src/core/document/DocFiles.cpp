@@ -7,6 +7,7 @@
 #include "document/Import.h"
 #include "document/Project.h"
 #include "document/Sync.h"
+#include "document/WaitScope.h"
 #include "platform/FileError.h"
 #include "platform/MainHooks.h"
 #include "platform/MessageUi.h"
@@ -19,18 +20,6 @@
 namespace zonemap {
 
 namespace {
-
-// Busy from here to the end of the scope, however the scope is left.
-class TWait {
-public:
-  explicit TWait(TDoc& doc) : Doc(doc) { Doc.BeginWait(); }
-  ~TWait() { Doc.EndWait(); }
-  TWait(const TWait&) = delete;
-  TWait& operator=(const TWait&) = delete;
-
-private:
-  TDoc& Doc;
-};
 
 // The folder of a file with its trailing "/"; empty for a bare name.
 std::string FolderOf(const std::string& fileName) {
@@ -118,7 +107,7 @@ bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs) {
       default: return false;
     }
   }
-  TWait wait(doc);
+  TWaitScope wait(doc);
   doc.SetFileName(std::string(NoName));
   doc.SetModified(false);
   // The old page goes first: each map's delete hook takes its tags out of the page,
@@ -176,7 +165,7 @@ void SaveDocument(TDoc& doc, const std::string& fileName) {
 void SaveHtml(TDoc& doc, const std::string& fileName) {
   WriteKeepingModified(doc, [&] {
     doc.SetModified(false);
-    TWait wait(doc);
+    TWaitScope wait(doc);
     if (doc.MainHooks().IsHtmlPage()) doc.Html.LoadText();
     SyncToSource(doc);
     WriteFileSafely(fileName, doc.Html.Text);

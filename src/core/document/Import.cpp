@@ -7,6 +7,7 @@
 
 #include "document/Doc.h"
 #include "document/Sync.h"
+#include "document/WaitScope.h"
 #include "model/Area.h"
 #include "model/AreaFromCoords.h"
 #include "model/Layer.h"
@@ -79,17 +80,6 @@ void ImportImage(TDoc& doc, const TPageTags& tags) {
     ImportAreaTag(html, layer);
   }
 }
-
-class TWaitScope {
-public:
-  explicit TWaitScope(TDoc& doc) : Doc(doc) { Doc.BeginWait(); }
-  ~TWaitScope() { Doc.EndWait(); }
-  TWaitScope(const TWaitScope&) = delete;
-  TWaitScope& operator=(const TWaitScope&) = delete;
-
-private:
-  TDoc& Doc;
-};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "document/Doc.h"
 #include "document/Import.h"
 #include "document/Sync.h"
+#include "document/WaitScope.h"
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Lines.h"
@@ -58,18 +59,6 @@ public:
   }
   TReading(const TReading&) = delete;
   TReading& operator=(const TReading&) = delete;
-
-private:
-  TDoc& Doc;
-};
-
-// Busy from here to the end of the scope, however it is left.
-class TWaiting {
-public:
-  explicit TWaiting(TDoc& doc) : Doc(doc) { Doc.BeginWait(); }
-  ~TWaiting() { Doc.EndWait(); }
-  TWaiting(const TWaiting&) = delete;
-  TWaiting& operator=(const TWaiting&) = delete;
 
 private:
   TDoc& Doc;
@@ -368,7 +357,7 @@ std::string WriteProjectText(const TDoc& doc) {
 void SaveProject(TDoc& doc, const std::string& fileName) {
   doc.SetModified(false);
   try {
-    TWaiting wait(doc);
+    TWaitScope wait(doc);
     if (doc.MainHooks().IsHtmlPage()) doc.Html.LoadText();
     SyncToSource(doc);
     const std::string page = PageWithPlaceholders(doc);
