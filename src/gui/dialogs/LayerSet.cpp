@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LookCombo.h"
 #include "dialogs/LookExample.h"
@@ -70,17 +71,12 @@ TALayerSet::TALayerSet(QWidget* parent) : QDialog(parent) {
   FillStyle_ = TLookCombo::BrushStyles();
   FillStyle_->setObjectName(QStringLiteral("FillStyle"));
 
-  OkButton_ = new QPushButton(QStringLiteral("&Ok"));
-  OkButton_->setObjectName(QStringLiteral("OkButton"));
-  OkButton_->setDefault(true);
-  CancelButton_ = new QPushButton(QStringLiteral("&Cancel"));
-  CancelButton_->setObjectName(QStringLiteral("CancelButton"));
-  HelpButton_ = new QPushButton(QStringLiteral("&Help"));
-  HelpButton_->setObjectName(QStringLiteral("HelpButton"));
+  const TDialogButtons buttons = MakeDialogButtons(*this, HelpTopic);
+  OkButton_ = buttons.Ok;
+  CancelButton_ = buttons.Cancel;
+  HelpButton_ = buttons.Help;
   connect(OkButton_, &QPushButton::clicked, this, &TALayerSet::OkButtonClick);
   connect(CancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(HelpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic); });
-  InstallHelpKey(this, HelpTopic);
 
   auto* nameLabel = new QLabel(QStringLiteral("Layer name"));
   nameLabel->setBuddy(NameEdit_);
@@ -92,16 +88,11 @@ TALayerSet::TALayerSet(QWidget* parent) : QDialog(parent) {
   auto* groups = new QHBoxLayout;
   groups->addWidget(LookGroup("Outline", *LineExample_, *LineColor_, *LineStyle_));
   groups->addWidget(LookGroup("Fill", *FillExample_, *FillColor_, *FillStyle_));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkButton_);
-  buttons->addWidget(CancelButton_);
-  buttons->addWidget(HelpButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(groups);
   layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
 
   const QSize hint = minimumSizeHint();
   FixDialogFrame(*this, std::max(427, hint.width()), std::max(272, hint.height()), true);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LookCombo.h"
 #include "dialogs/LookExample.h"
@@ -44,26 +45,16 @@ TALinesSetup::TALinesSetup(bool isCut, const QString& caption, int clientWidth,
   });
 
   // Neither button closes the dialog by itself; their handlers do.
-  OkButton_ = new QPushButton(QStringLiteral("&Ok"), this);
-  OkButton_->setObjectName(QStringLiteral("OkButton"));
-  OkButton_->setDefault(true);
-  CancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
-  CancelButton_->setObjectName(QStringLiteral("CancelButton"));
-  HelpButton_ = new QPushButton(QStringLiteral("&Help"), this);
-  HelpButton_->setObjectName(QStringLiteral("HelpButton"));
+  const TDialogButtons buttons = MakeDialogButtons(*this, htLinesSetup);
+  OkButton_ = buttons.Ok;
+  CancelButton_ = buttons.Cancel;
+  HelpButton_ = buttons.Help;
   connect(OkButton_, &QPushButton::clicked, this, &TALinesSetup::OkButtonClick);
   connect(CancelButton_, &QPushButton::clicked, this, &TALinesSetup::CancelButtonClick);
-  connect(HelpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(htLinesSetup); });
-  InstallHelpKey(this, htLinesSetup);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OkButton_);
-  buttons->addWidget(CancelButton_);
-  buttons->addWidget(HelpButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl_, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
 
   CentreOnScreen(*this);
 }

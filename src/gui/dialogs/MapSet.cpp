@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "dialogs/AttrGrid.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "document/DocLink.h"
 #include "help/Help.h"
@@ -78,26 +79,16 @@ TAMapSet::TAMapSet(QWidget* parent) : QDialog(parent) {
   PageControl_->addTab(TabAttributes_, QStringLiteral("Attributes"));
   PageControl_->addTab(TabCut_, QStringLiteral("Cut Settings"));
 
-  OkButton_ = new QPushButton(QStringLiteral("&Ok"));
-  OkButton_->setObjectName(QStringLiteral("OkButton"));
-  OkButton_->setDefault(true);
-  CancelButton_ = new QPushButton(QStringLiteral("&Cancel"));
-  CancelButton_->setObjectName(QStringLiteral("CancelButton"));
-  HelpButton_ = new QPushButton(QStringLiteral("&Help"));
-  HelpButton_->setObjectName(QStringLiteral("HelpButton"));
+  const TDialogButtons buttons = MakeDialogButtons(*this, HelpTopic);
+  OkButton_ = buttons.Ok;
+  CancelButton_ = buttons.Cancel;
+  HelpButton_ = buttons.Help;
   connect(OkButton_, &QPushButton::clicked, this, &TAMapSet::OkButtonClick);
   connect(CancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(HelpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic); });
-  InstallHelpKey(this, HelpTopic);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkButton_);
-  buttons->addWidget(CancelButton_);
-  buttons->addWidget(HelpButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl_);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
 
   PictureChooser = [this](const std::string& folder) {
     return TQtFileDialogs(this).OpenPicture(folder);

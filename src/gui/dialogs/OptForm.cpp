@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/AttrGrid.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LookCombo.h"
 #include "dialogs/LookExample.h"
@@ -73,26 +74,16 @@ TAOpt::TAOpt(QWidget* parent) : QDialog(parent) {
   BuildLayerPage();
   BuildMapPage();
 
-  OkButton_ = new QPushButton(QStringLiteral("&Ok"), this);
-  OkButton_->setObjectName(QStringLiteral("OkButton"));
-  OkButton_->setDefault(true);
-  CancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
-  CancelButton_->setObjectName(QStringLiteral("CancelButton"));
-  HelpButton_ = new QPushButton(QStringLiteral("&Help"), this);
-  HelpButton_->setObjectName(QStringLiteral("HelpButton"));
+  const TDialogButtons buttons = MakeDialogButtons(*this, htOptions);
+  OkButton_ = buttons.Ok;
+  CancelButton_ = buttons.Cancel;
+  HelpButton_ = buttons.Help;
   connect(OkButton_, &QPushButton::clicked, this, &TAOpt::OkButtonClick);
   connect(CancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(HelpButton_, &QPushButton::clicked, this, [] { ShowHelpTopic(htOptions); });
-  InstallHelpKey(this, htOptions);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(OkButton_);
-  buttons->addWidget(CancelButton_);
-  buttons->addWidget(HelpButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl_, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
 
   CentreOnScreen(*this);
 }
