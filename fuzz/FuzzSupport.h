@@ -10,7 +10,21 @@
 #include <string>
 #include <string_view>
 
+#include "shell/State.h"
+
 namespace zonemap::fuzz {
+
+// The settings of a target that reads a document twice, after its settings scope has
+// loaded them: new areas and maps get nothing from the settings, so that a value the
+// file leaves out is empty, as an empty value is, and the second reading can match the
+// first; and no picture is found, so that the text alone is under test.
+inline void UseNeutralSettings() {
+  State().SetDefHref("");
+  State().SetDefAlt("");
+  State().DefTarget.clear();
+  State().CutType.clear();
+  State().HtmlDir = "/nonexistent-zonemap-fuzz/";
+}
 
 [[noreturn]] inline void Fail(const char* file, int line, const char* condition,
                               std::string_view what) {

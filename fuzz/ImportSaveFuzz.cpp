@@ -119,14 +119,7 @@ TSaved OpenAndSave(const std::string& page) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TStateScope settings{std::string()};
   settings.Get().Load();
-  // New areas and maps get nothing from the settings: a value the file leaves out is
-  // then empty, as an empty value is, and the second reading can match the first.
-  State().SetDefHref("");
-  State().SetDefAlt("");
-  State().DefTarget.clear();
-  State().CutType.clear();
-  // No picture is found: the page alone is under test.
-  State().HtmlDir = "/nonexistent-zonemap-fuzz/";
+  fuzz::UseNeutralSettings();
 
   const std::string page(reinterpret_cast<const char*>(data), size);
   const TSaved first = OpenAndSave(page);
