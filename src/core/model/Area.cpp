@@ -1,5 +1,6 @@
 #include "model/Area.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -128,9 +129,12 @@ std::string TArea::AttrName(int index) {
 int TArea::AttrIndex(std::string_view name) {
   // Every tag of a page asks this for each attribute: only the names of the same
   // length are compared, first letter first.
+  constexpr std::size_t Lengths = 16;  // longer than every name of the table
+  static_assert(std::all_of(AttrNames.begin(), AttrNames.end(),
+                            [](std::string_view known) { return known.size() < Lengths; }));
   struct TByLength {
-    std::array<std::array<int, AreaAttrIndex::Count>, 16> Indexes{};
-    std::array<int, 16> Counts{};
+    std::array<std::array<int, AreaAttrIndex::Count>, Lengths> Indexes{};
+    std::array<int, Lengths> Counts{};
     TByLength() {
       for (int i = 1; i < AreaAttrIndex::Count; ++i) {
         const std::size_t n = AttrNames[static_cast<std::size_t>(i)].size();
