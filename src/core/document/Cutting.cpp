@@ -200,7 +200,7 @@ TPagePieces SplitPage(TDoc& doc, TMap& map) {
   LocateMapBlock(doc, map);
   const TTextRange block = html.Range;
   html.Range = MakeRange(1, 0);
-  html.FindTagWithAttr("IMG", "USEMAP", "#" + map.Name(), false);
+  html.FindTagWithAttr("IMG", "USEMAP", "#" + map.TagName(), false);
   const TTextRange image = html.Range.Pos == -1 ? MakeRange(1, 0) : html.Range;
 
   const std::string_view text = html.Text;
@@ -267,10 +267,13 @@ std::string ShiftedAreaTag(const TArea& area, int dx, int dy) {
   std::string tag = "    <AREA";
   for (int i = 1; i < AreaAttrIndex::Coords; ++i) {
     const std::string value = area.GetAttr(i);
-    if (value.empty()) continue;
+    // An empty value the page gave (ALT="") stays.
+    if (value.empty() && !area.HasAttr(i)) continue;
     tag += ' ' + TArea::AttrName(i) + '=' + QuoteValue(value);
   }
-  tag += " COORDS=\"" + area.ShiftedCoordsText(dx, dy) + "\"";
+  // A DEFAULT area has no coordinates.
+  if (const std::string coords = area.ShiftedCoordsText(dx, dy); !coords.empty())
+    tag += " COORDS=\"" + coords + "\"";
   tag += area.OtherAttrs().BuildAttrs();
   tag += '>';
   return tag;

@@ -19,6 +19,7 @@
 #include "shell/State.h"
 #include "shell/Utils.h"
 #include "text/HtmlText.h"
+#include "text/TagStyle.h"
 #include "text/TextHelpers.h"
 
 namespace zonemap {
@@ -39,6 +40,21 @@ std::optional<int> TagSize(std::string_view text) {
   for (; i < text.size(); ++i)
     if (text[i] != '0') return std::nullopt;
   return 0;
+}
+
+// The text without the blanks and line breaks around it.
+std::string Trimmed(std::string_view text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && IsSpaceChar(text[b])) ++b;
+  while (e > b && IsSpaceChar(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+bool HasMapNamed(const TDoc& doc, std::string_view name) {
+  for (int i = 0; i < doc.ChildCount(); ++i)
+    if (SameText(doc.ChildAt(i)->Name(), name)) return true;
+  return false;
 }
 
 bool IsImgTagOwnAttr(std::string_view name) {
@@ -62,8 +78,16 @@ void ImportImage(TDoc& doc, const TPageTags& tags) {
   }
   TAttrList tag;
   tag.Assign(html.Attrs);
+  const bool imgSelfClosed = html.Attrs.SelfClosed;
   TMap& map = TNodeData::Create<TMap>(doc, name);
+  // An area's ID may hold the name already (the page gave it before this map): the map
+  // takes another, and its tags are found by the page's name until they are written.
+  if (!SameText(map.Name(), name) && !HasMapNamed(doc, name)) map.PageName = name;
   TakeImgTag(map, tag);
+  // The case follows the block's start tag; a map without a block is new to the page
+  // and written as the program writes its own.
+  map.TagStyle.SelfClosedImg = imgSelfClosed;
+  map.TagStyle.SelfClosedAreas = imgSelfClosed;
   // For a new map this makes its first layer, which activates the map with it.
   TLayer& layer = map.EnsureActiveLayer();
 
@@ -71,14 +95,42 @@ void ImportImage(TDoc& doc, const TPageTags& tags) {
   // gets a generated name but the same areas.
   TTextRange start, block;
   if (!tags.FindMapBlock(name, start, block)) return;
+  TakeMapStartTag(map, html, start);
+  const std::string_view text(html.Text);
   html.Mark = start.Pos;
   const int last = block.Pos + block.Len - 1;  // the ">" of "</MAP>"
+  // What stands between the tags of the block: the text after one tag up to the next
+  // AREA tag (or the end tag) is kept when it holds no tag the maps are tied by.
+  int from = start.Pos + start.Len;
+  bool clean = true;
+  bool selfClosed = false;
+  const auto between = [&](int to) {
+    std::string kept;
+    if (clean) kept = Trimmed(SubText(text, from, to - from));
+    clean = true;
+    return kept;
+  };
+  int endTag = last;
   for (std::size_t i = tags.FirstAfter(start.Pos);
        i < tags.Tags.size() && tags.Tags[i].Range.Pos < last; ++i) {
-    if (tags.Tags[i].Kind != TPageTags::TKind::Area) continue;
-    html.Range = tags.Tags[i].Range;
-    ImportAreaTag(html, layer);
+    const TPageTags::TTag& found = tags.Tags[i];
+    if (found.Kind == TPageTags::TKind::MapEnd) {
+      endTag = found.Range.Pos;
+      break;
+    }
+    if (found.Kind != TPageTags::TKind::Area) {
+      clean = false;
+      continue;
+    }
+    html.Range = found.Range;
+    std::string before = between(found.Range.Pos);
+    TArea& area = ImportAreaTag(html, layer);
+    area.TextBefore = std::move(before);
+    if (TAttrList::IsSelfClosed(SubText(text, found.Range))) selfClosed = true;
+    from = found.Range.Pos + found.Range.Len;
   }
+  if (std::string tail = between(endTag); !tail.empty()) map.BlockTail.push_back(std::move(tail));
+  if (selfClosed) map.TagStyle.SelfClosedAreas = true;
 }
 
 }  // namespace
@@ -160,12 +212,25 @@ TArea& ImportAreaTag(THtmlText& html, TLayer& layer) {
                attr.Known != AreaAttrIndex::Coords) {
       // SetAttr ignores the shape's own two. QuotedValueAt: the display form, in single
       // quotes when it was written so.
-      area.SetAttr(attr.Known, attr.Single ? "'" + std::string(attr.Value) + "'"
-                                           : std::string(attr.Value));
+      // An empty value the tag gives (HREF="", ALT="") is kept as such.
+      area.SetAttrAsGiven(attr.Known, attr.Single ? "'" + std::string(attr.Value) + "'"
+                                                  : std::string(attr.Value));
     }
   }
   if (!area.Name().empty()) area.Doc().Inspector().AddArea(area);
   return area;
+}
+
+void TakeMapStartTag(TMap& map, THtmlText& html, TTextRange start) {
+  html.Range = start;
+  html.ParseTag();
+  const TAttrList& tag = html.Attrs;
+  map.TagStyle.Lower = IsLowerCaseName(tag.Count() > 0 ? tag.ValueAt(0) : std::string());
+  map.MapAttrs.ClearItems();
+  for (int i = FirstAttr(tag); i < tag.Count(); ++i) {
+    const TParItem* item = tag.ItemAt(i);
+    if (item && !SameText(tag.NameAt(i), "NAME")) map.MapAttrs.AddItem(tag.CopyItem(item));
+  }
 }
 
 void TakeImgTag(TMap& map, const TAttrList& tag) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text/TextRange.h"
+
 namespace zonemap {
 
 // The largest page or project file that is read: 64 MiB, far beyond any page written by
@@ -42,5 +44,9 @@ TArea& ImportAreaTag(THtmlText& html, TLayer& layer);
 // default ones. A size missing from the tag, or one that is no number (WIDTH="100%"),
 // leaves the picture's own size.
 void TakeImgTag(TMap& map, const TAttrList& tag);
+
+// The map takes over the MAP start tag at start: the case the page wrote it in and its
+// attributes other than NAME, in order. html's range and attributes are left on it.
+void TakeMapStartTag(TMap& map, THtmlText& html, TTextRange start);
 
 }  // namespace zonemap

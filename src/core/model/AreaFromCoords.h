@@ -14,7 +14,7 @@ class TLayer;
 // upper case: "CIRCLE" or "CIRC" reads centre x, centre y and radius; "POLY" or
 // "POLYGON" reads vertex after vertex (a number that is missing or not a plain integer
 // reads as 0, a repeated first vertex at the end is dropped) and closes the polygon;
-// anything else, also no shape at all, reads left, top, right and bottom.
+// "DEFAULT" makes an area without coordinates; anything else, also no shape at all, reads left, top, right and bottom.
 TArea& AreaFromCoords(TLayer& layer, std::string_view shape, std::string_view coords,
                       std::string_view id = {});
 

@@ -15,11 +15,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "document/NodeData.h"
 #include "platform/Picture.h"
 #include "shell/Geometry.h"
 #include "text/AttrList.h"
+#include "text/TagStyle.h"
 
 namespace zonemap {
 
@@ -77,6 +79,20 @@ public:
 
   // The attributes of the IMG tag other than SRC, USEMAP, WIDTH and HEIGHT, in order.
   TAttrList ImgAttrs;
+  // The attributes of the MAP start tag other than NAME (ID, CLASS, TITLE, data-…), in
+  // order; written after NAME.
+  TAttrList MapAttrs;
+  // The case and the closing of the map's tags as the page wrote them.
+  TTagStyle TagStyle;
+  // Text the page held inside the block after its last area, and that of deleted
+  // areas: one line each before "</MAP>".
+  std::vector<std::string> BlockTail;
+  // The name the page's tags use for the map when the map could not take it (an area's
+  // ID held it already): its IMG tag and block are found by it until they are written
+  // with the map's own name. Empty otherwise.
+  std::string PageName;
+  // The name the map's IMG tag and block are found by in the page.
+  const std::string& TagName() const { return PageName.empty() ? Name() : PageName; }
 
   // Cutting the map into parts: the texts before and after the part mark in the file
   // names, whether columns (true) or rows are named by letters, the size of the cross

@@ -11,6 +11,7 @@
 #include "platform/MessageUi.h"
 #include "platform/Platform.h"
 #include "shell/Messages.h"
+#include "text/TextHelpers.h"
 
 namespace zonemap {
 
@@ -119,10 +120,6 @@ std::optional<int> ParseInt(std::string_view text) {
   return static_cast<int>(value);
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
 }  // namespace
 
 TColor ColorFromName(std::string_view name, TColor defaultValue) {
@@ -213,6 +210,14 @@ bool FileCanOpen(const std::string& name) {
 
 int StrToIntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
 
+namespace {
+// A number of COORDS with the blanks around it ("10 , 20"): they are no part of it.
+int CoordsNumber(std::string_view text) {
+  while (!text.empty() && IsSpaceChar(text.back())) text.remove_suffix(1);
+  return StrToIntOrZero(text);
+}
+}  // namespace
+
 int ReadNextInt(std::string_view text, int& pos) {
   if (pos < 1) {
     // -1 is the end; any other position before the text is treated as the end too,
@@ -228,9 +233,9 @@ int ReadNextInt(std::string_view text, int& pos) {
   const std::size_t comma = text.find(',', start);
   if (comma == std::string_view::npos) {
     pos = -1;
-    return StrToIntOrZero(text.substr(start));
+    return CoordsNumber(text.substr(start));
   }
-  const int value = StrToIntOrZero(text.substr(start, comma - start));
+  const int value = CoordsNumber(text.substr(start, comma - start));
   // A trailing comma leaves nothing to read.
   pos = comma + 1 < text.size() ? static_cast<int>(comma + 2) : -1;
   return value;

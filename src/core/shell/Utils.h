@@ -46,7 +46,8 @@ bool FileCanOpen(const std::string& name);
 // Numbers. A decimal integer with optional leading blanks and sign; anything else,
 // including trailing characters and values out of range, reads as 0.
 int StrToIntOrZero(std::string_view text);
-// Reads the next comma-separated integer from the 1-based position pos; pos becomes -1
+// Reads the next comma-separated integer from the 1-based position pos (blanks around
+// it are no part of it: " 10 , 20 " reads 10 and 20); pos becomes -1
 // when nothing is left, and a call with pos -1 gives 0.
 int ReadNextInt(std::string_view text, int& pos);
 // left, top, right, bottom; missing values are 0.

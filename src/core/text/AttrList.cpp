@@ -147,8 +147,30 @@ std::string TAttrList::ItemText(const TParItem& item) {
   return out;
 }
 
+bool TAttrList::IsSelfClosed(std::string_view s) {
+  const int n = TextLength(s);
+  // "<", a name or nothing, "/" and ">" at the least.
+  if (n < 3 || CharAt(s, 1) != '<' || CharAt(s, n) != '>' || CharAt(s, n - 1) != '/')
+    return false;
+  if (s.substr(0, 4) == "<!--") return false;
+  // The run of ordinary characters the "/" ends, and what stands before it: a value
+  // written without quotes follows "=" (blanks between allowed) and keeps the "/".
+  int j = n - 2;
+  while (j >= 1 && !IsSpaceChar(CharAt(s, j)) && !IsQuote(CharAt(s, j)) &&
+         DelimiterChars.find(CharAt(s, j)) == std::string_view::npos)
+    --j;
+  if (j >= 1 && CharAt(s, j) == '=') return false;
+  if (j >= 1 && IsSpaceChar(CharAt(s, j))) {
+    int k = j;
+    while (k >= 1 && IsSpaceChar(CharAt(s, k))) --k;
+    if (k >= 1 && CharAt(s, k) == '=') return false;
+  }
+  return true;
+}
+
 void TAttrList::ParseAttrs(std::string_view s) {
   ClearItems();
+  SelfClosed = IsSelfClosed(s);
   ReadAttrs(s, [this](const TReadAttr& attr) {
     AddItem(attr.Raw ? NewAttrFromRaw(attr.Name, attr.Text) : NewAttr(attr.Name, attr.Text));
     return Count();
@@ -166,7 +188,10 @@ void TAttrList::ReadAttrs(std::string_view s, const std::function<int(const TRea
   };
   int n = TextLength(s);
   if (n == 0) return;
-  if (CharAt(s, n) == '>') --n;  // the closing '>' is not scanned
+  if (IsSelfClosed(s))
+    n -= 2;  // neither the closing '>' nor the self-closing mark is scanned
+  else if (CharAt(s, n) == '>')
+    --n;  // the closing '>' is not scanned
   if (n == 0) return;
   if (n >= 4 && s.substr(0, 4) == "<!--") {
     put("<", "!--", false);  // the rest of a comment is not parsed
@@ -262,7 +287,7 @@ std::string TAttrList::BuildAttrs() const {
   }
   for (int i = first; i < Count(); ++i)
     if (const TParItem* item = ItemAt(i)) out += ItemText(*item);
-  if (isTag) out += '>';
+  if (isTag) out += SelfClosed ? " />" : ">";
   return out;
 }
 

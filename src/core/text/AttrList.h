@@ -44,8 +44,16 @@ public:
   static std::string ItemText(const TParItem& item);
 
   // Fills the list from tag text ("<AREA HREF=x>") or attribute text ("BORDER=0").
-  // Any bytes are accepted; what is not understood becomes bare words.
+  // Any bytes are accepted; what is not understood becomes bare words. The "/" that
+  // self-closes a tag is no attribute: SelfClosed tells whether it stood there.
   void ParseAttrs(std::string_view text);
+
+  // The tag text ends in the self-closing mark: a "/" right before its ">"
+  // ("<AREA ... />", "<BR/>", 'ALT="x"/>'), unless it ends a value written without
+  // quotes (HREF=/ or HREF=a/), which takes it as a character of its own.
+  static bool IsSelfClosed(std::string_view tagText);
+  // The tag last parsed was self-closed; BuildAttrs closes a tag with " />" then.
+  bool SelfClosed = false;
 
   // One attribute as ParseAttrs reads it: its name and its text, which is the value as
   // written when Raw (the item is NewAttrFromRaw (Name, Text)) and the value itself

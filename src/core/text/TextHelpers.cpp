@@ -11,6 +11,13 @@ std::string UpperCase(std::string_view s) {
   return result;
 }
 
+std::string LowerCase(std::string_view s) {
+  std::string result(s);
+  for (char& ch : result)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return result;
+}
+
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

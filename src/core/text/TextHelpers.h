@@ -43,6 +43,8 @@ inline char UpperChar(char ch) {
   return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 std::string UpperCase(std::string_view s);
+// 'A'..'Z' become 'a'..'z'.
+std::string LowerCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);
 
 // A private copy of s. Items of the lists own their texts as std::string, so this is
