@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/Doc.h"
+#include "document/PageFile.h"
 #include "document/Sync.h"
 #include "document/WaitScope.h"
 #include "model/Area.h"
@@ -229,7 +230,7 @@ TPagePieces SplitPage(TDoc& doc, TMap& map) {
 void WritePart(const TMap& map, TRect core, int column, int row, const TPagePieces& page,
                TPartMode mode) {
   if (mode == TPartMode::Page) {
-    WriteFileSafely(PartHtmlName(map, column, row), PartPage(map, core, column, row, page));
+    WritePageFile(PartHtmlName(map, column, row), PartPage(map, core, column, row, page));
     return;
   }
   const std::string file = PartFileName(map, column, row);

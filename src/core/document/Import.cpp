@@ -234,7 +234,7 @@ void TakeMapStartTag(TMap& map, THtmlText& html, TTextRange start) {
 }
 
 void TakeImgTag(TMap& map, const TAttrList& tag) {
-  map.SetImageSrc(MakeAbsolutePath(tag.AttrValue("SRC"), State().HtmlDir));
+  map.SetImageSrcFromPage(tag.AttrValue("SRC"));
   if (const auto w = TagSize(tag.AttrValue("WIDTH"))) map.SetWidth(*w);
   if (const auto h = TagSize(tag.AttrValue("HEIGHT"))) map.SetHeight(*h);
   map.ImgAttrs.ClearItems();

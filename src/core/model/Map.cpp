@@ -93,7 +93,7 @@ std::string TMap::ImgTag() const {
     return style.Lower ? "\"" + std::to_string(n) + "\"" : std::to_string(n);
   };
   return "<" + style.Word("IMG") + " " + style.Word("SRC") + "=" +
-         QuoteText(MakeRelativePath(ImageSrc_, State().HtmlDir)) + " " + style.Word("USEMAP") +
+         QuoteText(SrcText()) + " " + style.Word("USEMAP") +
          "=" + QuoteText("#" + Name()) + " " + style.Word("WIDTH") + "=" + size(Width_) + " " +
          style.Word("HEIGHT") + "=" + size(Height_) + ImgAttrs.BuildAttrs() +
          std::string(TTagStyle::Close(style.SelfClosedImg));
@@ -128,8 +128,18 @@ std::string TMap::MapBlock() const {
   return block;
 }
 
+void TMap::SetImageSrcFromPage(std::string_view src) {
+  SetImageSrc(MakeAbsolutePath(src, State().HtmlDir));
+  WebSrc_ = IsWebAbsolute(src) ? std::string(src) : std::string();
+}
+
+std::string TMap::SrcText() const {
+  return WebSrc_.empty() ? MakeRelativePath(ImageSrc_, State().HtmlDir) : WebSrc_;
+}
+
 void TMap::SetImageSrc(const std::string& path) {
   if (path == ImageSrc_) return;
+  WebSrc_.clear();
   LoadPicture(path, Picture_);
   ImageSrc_ = path;
   SetWidth(Picture_.Width());

@@ -137,6 +137,12 @@ public:
   // Loads the picture (an unreadable file gives an empty one, without a message),
   // takes its size and brings the surface up to date. Nothing for the same path.
   void SetImageSrc(const std::string& path);
+  // The picture of a page's or a project's SRC, relative to HtmlDir. A SRC that is
+  // absolute on the web (/img/x.gif, //host/x.gif, http://…) is written again exactly
+  // as it stands, whatever folder the page is saved to.
+  void SetImageSrcFromPage(std::string_view src);
+  // SRC as the map's tags write it: relative to HtmlDir, or as the page wrote it.
+  std::string SrcText() const;
   // Nothing for the same value or a negative one; the surface follows, the view goes
   // back to the picture's edge and the map repaints.
   void SetWidth(int w);
@@ -173,6 +179,8 @@ private:
   TDrawingSurface* Box_;
   TCanvas* Canvas_;
   std::string ImageSrc_;
+  // SRC as the page wrote it when it is absolute on the web; empty otherwise.
+  std::string WebSrc_;
   int Width_ = 0;
   int Height_ = 0;
   std::unique_ptr<TRuler> HorzRuler_;

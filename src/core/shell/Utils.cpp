@@ -86,14 +86,21 @@ bool StripCommonDirs(std::string_view& target, std::string_view& base) {
   return removed;
 }
 
-// scheme ":" as in http:, file:, mailto:.
+// scheme "://" as in http://host/, or one of the schemes written without it (mailto:,
+// data:, javascript:). A file name with a colon (a:b.gif) has no scheme.
 bool HasUrlScheme(std::string_view text) {
   auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   if (text.empty() || !isAlpha(text[0])) return false;
   for (std::size_t i = 1; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == ':') return true;
+    if (c == ':') {
+      if (text.substr(i + 1).starts_with("//")) return true;
+      const std::string_view scheme = text.substr(0, i);
+      for (const std::string_view known : {"http", "https", "ftp", "file", "data", "mailto", "javascript"})
+        if (SameText(scheme, known)) return true;
+      return false;
+    }
     if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
   }
   return false;
@@ -179,6 +186,8 @@ std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir
   result += relative;
   return result;
 }
+
+bool IsWebAbsolute(std::string_view src) { return src.starts_with('/') || HasUrlScheme(src); }
 
 std::string FileStem(std::string_view path) {
   const std::size_t slash = path.rfind('/');

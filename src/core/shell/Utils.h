@@ -34,7 +34,12 @@ std::span<const std::string_view> BrushStyleNames();
 // the base (another root, a URL, an empty base) comes back unchanged.
 std::string MakeRelativePath(std::string_view target, std::string_view baseDir);
 // The reverse: a path starting with "/" or a text with a URL scheme is already absolute.
+// A scheme is a word before "://", or http, https, ftp, file, data, mailto or javascript
+// before ":"; a file name with a colon (a:b.gif) is a file.
 std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir);
+// A SRC or HREF of a page that no folder changes: a URL, a path from the site's root
+// (/img/x.gif) or one from the protocol's (//cdn.example.com/x.gif).
+bool IsWebAbsolute(std::string_view src);
 
 // The file name without folder and extension: /img/logo.gif gives logo.
 std::string FileStem(std::string_view path);
