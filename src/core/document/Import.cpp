@@ -1,5 +1,6 @@
 #include "document/Import.h"
 
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -175,11 +176,20 @@ TArea& ImportAreaTag(THtmlText& html, TLayer& layer) {
     int Known = AreaAttrIndex::None;
   };
   thread_local std::vector<TAttr> attrs;
+  // The values written with entities, taken back: a deque keeps them in place.
+  thread_local std::deque<std::string> decoded;
   attrs.clear();
+  decoded.clear();
   TAttrList::ReadAttrs(SubText(html.Text, html.Range), [](const TAttrList::TReadAttr& read) {
     TAttr attr;
     attr.Read = read;
-    attr.Value = read.Raw ? TAttrList::RawValue(read.Text, attr.Single) : read.Text;
+    if (read.Raw) {
+      std::string value;
+      attr.Value = TAttrList::RawValue(read.Text, attr.Single, value);
+      if (attr.Value.data() == value.data()) attr.Value = decoded.emplace_back(std::move(value));
+    } else {
+      attr.Value = read.Text;
+    }
     attrs.push_back(attr);
     return static_cast<int>(attrs.size());
   });

@@ -6,12 +6,16 @@ namespace zonemap {
 
 namespace {
 
-// A raw value in matching quotes without them; single tells which quotes they were.
-std::string_view Unquoted(std::string_view raw, bool& single) {
+// A raw value in matching quotes without them; single tells which quotes they were. A
+// value in double quotes written with the entities of QuoteText is taken back into
+// decoded, which the result then views.
+std::string_view Unquoted(std::string_view raw, bool& single, std::string& decoded) {
   single = false;
   if (raw.size() >= 2 && raw.front() == raw.back() && (raw.front() == '\'' || raw.front() == '"')) {
     single = raw.front() == '\'';
-    return raw.substr(1, raw.size() - 2);
+    const std::string_view content = raw.substr(1, raw.size() - 2);
+    if (!single && DecodeQuoteEntities(content, decoded)) return decoded;
+    return content;
   }
   return raw;
 }
@@ -100,7 +104,8 @@ std::unique_ptr<TParItem> TAttrList::NewAttr(std::string_view name, std::string_
 std::unique_ptr<TParItem> TAttrList::NewAttrFromRaw(std::string_view name,
                                                     std::string_view raw) {
   bool single = false;
-  const std::string_view value = Unquoted(raw, single);
+  std::string decoded;
+  const std::string_view value = Unquoted(raw, single, decoded);
   auto item = NewAttr(name, value);
   item->Flag = single ? 1 : 0;
   return item;
@@ -116,7 +121,8 @@ std::string TAttrList::QuotedValueAt(int i) const {
 
 void TAttrList::SetRawValueAt(int i, std::string_view raw) {
   bool single = false;
-  const std::string_view value = Unquoted(raw, single);
+  std::string decoded;
+  const std::string_view value = Unquoted(raw, single, decoded);
   SetValueAt(i, value);
   SetFlagAt(i, single);
 }
@@ -139,8 +145,9 @@ std::string TAttrList::ItemText(const TParItem& item) {
   }
   out += IsOrdinaryWord(name) ? name : QuotedWord(name, '"');
   out += '=';
-  // In its own quotes unless it holds them; then in the quotes that read it back.
-  if (value.find(single ? '\'' : '"') == std::string::npos)
+  // In its own quotes unless it holds them (or, in double quotes, needs entities); then
+  // in the quotes that read it back.
+  if (value.find(single ? '\'' : '"') == std::string::npos && (single || !NeedsQuoteEntities(value)))
     AppendQuoted(out, value, single);
   else
     out += QuoteText(value);
@@ -177,8 +184,8 @@ void TAttrList::ParseAttrs(std::string_view s) {
   });
 }
 
-std::string_view TAttrList::RawValue(std::string_view raw, bool& single) {
-  return Unquoted(raw, single);
+std::string_view TAttrList::RawValue(std::string_view raw, bool& single, std::string& decoded) {
+  return Unquoted(raw, single, decoded);
 }
 
 void TAttrList::ReadAttrs(std::string_view s, const std::function<int(const TReadAttr&)>& add) {

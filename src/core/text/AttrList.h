@@ -68,8 +68,9 @@ public:
   // it holds now, which MaxParsedAttrs limits.
   static void ReadAttrs(std::string_view text, const std::function<int(const TReadAttr&)>& add);
   // The value of an attribute as written (NewAttrFromRaw's rule): in matching quotes it
-  // loses them, and single tells whether they were single quotes.
-  static std::string_view RawValue(std::string_view raw, bool& single);
+  // loses them, and single tells whether they were single quotes. A value written with
+  // the entities of QuoteText is taken back into decoded, which the result then views.
+  static std::string_view RawValue(std::string_view raw, bool& single, std::string& decoded);
 
   // The list as tag text (with "<" and ">" when it holds a tag) or attribute text
   // (each attribute after a blank). Values are never escaped.
