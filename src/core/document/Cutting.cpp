@@ -68,13 +68,14 @@ TPicture BlankPart(int width, int height) {
 
 std::string PartPage(const TMap& map, TRect core, int column, int row, const TPagePieces& page) {
   const TPartMargins m = PartMargins(map, core);
-  const std::string imageTag = "<IMG SRC=\"" + NameOnly(PartFileName(map, column, row)) +
-                               "\" USEMAP=\"#" + map.Name() +
-                               "\" WIDTH=" + std::to_string(PartImageWidth(map, core)) +
+  // Names and texts in the quotes that read them back, as the page's own tags have them.
+  const std::string imageTag = "<IMG SRC=" + QuoteText(NameOnly(PartFileName(map, column, row))) +
+                               " USEMAP=" + QuoteText("#" + map.Name()) +
+                               " WIDTH=" + std::to_string(PartImageWidth(map, core)) +
                                " HEIGHT=" + std::to_string(PartImageHeight(map, core)) +
                                map.ImgAttrs.BuildAttrs() + ">";
 
-  std::string block = "<MAP NAME=\"" + map.Name() + "\">\r\n";
+  std::string block = "<MAP NAME=" + QuoteText(map.Name()) + ">\r\n";
   // The core inside the part image.
   const int L = m.Left;
   const int T = m.Top;
@@ -150,6 +151,14 @@ TMap* CheckCutMap(TDoc& doc) {
     MsgNoCutlines();
     return nullptr;
   }
+  // The part files go beside the picture and nowhere else: a prefix or suffix with a
+  // "/" (a folder, "..") or a NUL byte would put them elsewhere. The marks hold neither,
+  // so the first part tells for all.
+  const std::string leaf = PartLeafName(*map, 1, 1);
+  if (leaf.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+    MsgBadPartName(leaf);
+    return nullptr;
+  }
   return map;
 }
 
@@ -183,10 +192,14 @@ int PartImageHeight(const TMap& map, TRect core) {
   return core.Bottom - core.Top + 1 + m.Top + m.Bottom;
 }
 
-std::string PartFileName(const TMap& map, int column, int row) {
+std::string PartLeafName(const TMap& map, int column, int row) {
   const std::string marks = map.HorzLetter ? ColumnLetters(column) + std::to_string(row)
                                            : std::to_string(column) + ColumnLetters(row);
-  return FolderOf(map.ImageSrc()) + map.Prefix + marks + map.Suffix + ExtensionOf(map.ImageSrc());
+  return map.Prefix + marks + map.Suffix + ExtensionOf(map.ImageSrc());
+}
+
+std::string PartFileName(const TMap& map, int column, int row) {
+  return FolderOf(map.ImageSrc()) + PartLeafName(map, column, row);
 }
 
 std::string PartHtmlName(const TMap& map, int column, int row) {
@@ -260,8 +273,8 @@ TRect PartSourceRect(const TMap& map, TRect core) {
 std::string CrossLinkTag(const TMap& map, int x1, int y1, int x2, int y2,
                          std::string_view pageName) {
   const std::string alt = map.CrossAltName ? std::string(pageName) : map.CrossAlt;
-  return "    <AREA SHAPE=RECT COORDS=\"" + Coords(x1, y1, x2, y2) + "\" HREF=\"" +
-         std::string(pageName) + "\" ALT=\"" + alt + "\">";
+  return "    <AREA SHAPE=RECT COORDS=\"" + Coords(x1, y1, x2, y2) + "\" HREF=" +
+         QuoteText(pageName) + " ALT=" + QuoteText(alt) + ">";
 }
 
 std::string ShiftedAreaTag(const TArea& area, int dx, int dy) {
