@@ -63,9 +63,33 @@ bool IsImgTagOwnAttr(std::string_view name) {
   return upper == "SRC" || upper == "USEMAP" || upper == "WIDTH" || upper == "HEIGHT";
 }
 
+// The page is XHTML or HTML5, whose authors write tags in lower case and mean it
+// (XHTML requires it): it declares itself so ("<!DOCTYPE html>", an XHTML document type,
+// an HTML tag with XMLNS). Maps of other pages are written in the program's own upper
+// case, whatever case the page used.
+bool KeepsTagCase(THtmlText& html) {
+  html.Range = MakeRange(1, 0);
+  for (html.NextTag(); html.Range.Pos != -1; html.NextTag()) {
+    if (html.IsComment) continue;
+    const std::string_view tag = SubText(html.Text, html.Range);
+    if (tag.size() >= 9 && SameText(tag.substr(0, 9), "<!DOCTYPE")) {
+      std::string rest = UpperCase(tag.substr(9));
+      if (rest.find("XHTML") != std::string::npos) return true;
+      std::erase_if(rest, [](char c) { return IsSpaceChar(c); });
+      return rest == "HTML>";
+    }
+    if (html.IsTagNamed("HTML")) {
+      html.ParseTag();
+      return html.Attrs.IndexOfAttr("XMLNS") != -1;
+    }
+    if (html.IsTagNamed("BODY")) return false;
+  }
+  return false;
+}
+
 // One IMG tag under the scanner's range; the range moves on. The page's tags were read
 // into tags beforehand.
-void ImportImage(TDoc& doc, const TPageTags& tags) {
+void ImportImage(TDoc& doc, const TPageTags& tags, bool keepsCase) {
   THtmlText& html = doc.Html;
   html.ParseTag();
   const std::string use = html.TagAttr("USEMAP");
@@ -97,6 +121,9 @@ void ImportImage(TDoc& doc, const TPageTags& tags) {
   TTextRange start, block;
   if (!tags.FindMapBlock(name, start, block)) return;
   TakeMapStartTag(map, html, start);
+  const bool startLower = map.TagStyle.Lower;
+  // A map self-closed like XHTML is written in the case of XHTML too.
+  if (!keepsCase && !imgSelfClosed) map.TagStyle.Lower = false;
   const std::string_view text(html.Text);
   html.Mark = start.Pos;
   const int last = block.Pos + block.Len - 1;  // the ">" of "</MAP>"
@@ -131,7 +158,10 @@ void ImportImage(TDoc& doc, const TPageTags& tags) {
     from = found.Range.Pos + found.Range.Len;
   }
   if (std::string tail = between(endTag); !tail.empty()) map.BlockTail.push_back(std::move(tail));
-  if (selfClosed) map.TagStyle.SelfClosedAreas = true;
+  if (selfClosed) {
+    map.TagStyle.SelfClosedAreas = true;
+    map.TagStyle.Lower = startLower;
+  }
 }
 
 }  // namespace
@@ -154,6 +184,7 @@ void ImportHtmlText(TDoc& doc, std::string page) {
   } else {
     html.Text = std::move(page);
   }
+  const bool keepsCase = KeepsTagCase(html);
   // One walk finds every tag the import needs; the page does not change meanwhile.
   const TPageTags tags(html);
   // Each IMG tag may make a map and each AREA tag an area with a name.
@@ -161,7 +192,7 @@ void ImportHtmlText(TDoc& doc, std::string page) {
   for (const TPageTags::TTag& tag : tags.Tags) {
     if (tag.Kind != TPageTags::TKind::Img) continue;
     html.Range = tag.Range;
-    ImportImage(doc, tags);
+    ImportImage(doc, tags, keepsCase);
   }
   html.Range = NoRange;
 }

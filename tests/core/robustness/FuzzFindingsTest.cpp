@@ -55,9 +55,8 @@ TEST(FuzzFindings, APageSavedOnceStaysAsItIs) {
     std::string Saved;
   } const cases[] = {
       // A bare word that is no plain word went into quotes once more at every save.
-      // (The map's tags keep the lower case of its MAP start tag.)
       {"bare word in an IMG tag", "<BODY><img usemap=\"#pl\" 1><map name=\"pl\"></map></BODY>",
-       "<BODY><img src=\"\" usemap=\"#pl\" width=\"0\" height=\"0\" \"1\"><map name=\"pl\">\r\n</map></BODY>"},
+       "<BODY><IMG SRC=\"\" USEMAP=\"#pl\" WIDTH=0 HEIGHT=0 \"1\"><MAP NAME=\"pl\">\r\n</MAP></BODY>"},
       // Words the scanner reads otherwise than the attribute parser: as written they
       // ended the IMG tag ("<", ">") or opened a value ("=\"").
       {"junk that would end the tag",
