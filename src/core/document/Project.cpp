@@ -330,13 +330,15 @@ TParse ParseProject(TDoc& doc, THtmlText& project, std::string& page) {
       break;
     }
   }
+  // A file cut short ends in the middle of the project part, maybe in a tag.
+  const bool cutShort =
+      !ended && (project.Range.Pos == -1 ||
+                 CharAt(text, project.Range.Pos + project.Range.Len - 1) != '>');
+  if (cutShort) return TParse::Damaged;
   if (project.Range.Pos != -1 && !ended) {
     MsgProjectFormat();
     return TParse::FormatError;
   }
-  // A file cut short: what was read of it is no document, and its project tags are no
-  // page.
-  if (!ended) return TParse::Damaged;
   page = std::string(SubText(text, PageStart(text, project.Range), TextLength(text)));
   return TParse::Done;
 }
