@@ -126,13 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool nested = false;
   const std::string before = Outside(page, first.Names, &nested);
   if (nested) return 0;
-  // A name holding both kinds of quote is written in its HTML spelling (&quot;), and a
-  // line break in a name in the page's style of line breaks, so on the saved page its
-  // tags go by another name.
+  // A line break in a name is written in the page's style of line breaks, so on the
+  // saved page its tags go by another name. (A name holding both kinds of quote is
+  // written in its HTML spelling, &quot;, which reads back as the name.)
   for (const std::string& name : first.Names)
-    if ((name.find('"') != std::string::npos && name.find('\'') != std::string::npos) ||
-        name.find_first_of("\r\n") != std::string::npos)
-      return 0;
+    if (name.find_first_of("\r\n") != std::string::npos) return 0;
   const std::string after = Outside(first.Page, first.Names);
   const std::string why = "page:  " + Printable(page) + "\n  saved: " + Printable(first.Page);
   if (first.Inserted) {

@@ -17,7 +17,7 @@ seconds="${1:-30}"
 [ "$#" -gt 0 ] && shift
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(attrs scanner import_save project ini gif jpeg)
+  targets=(attrs scanner import_save project cut ini gif jpeg)
 fi
 
 ZONEMAP_FUZZ=1 scripts/setup.sh fuzz
