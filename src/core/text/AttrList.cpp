@@ -154,6 +154,15 @@ std::string TAttrList::ItemText(const TParItem& item) {
   return out;
 }
 
+void TAttrList::CloseTag(std::string& tag, bool selfClosed) {
+  if (selfClosed)
+    tag += " />";
+  else if (!tag.empty() && tag.back() == '/')
+    tag += " >";  // a "/" of the text right before ">" would read as the self-closing mark
+  else
+    tag += '>';
+}
+
 bool TAttrList::IsSelfClosed(std::string_view s) {
   const int n = TextLength(s);
   // "<", a name or nothing, "/" and ">" at the least.
@@ -294,7 +303,7 @@ std::string TAttrList::BuildAttrs() const {
   }
   for (int i = first; i < Count(); ++i)
     if (const TParItem* item = ItemAt(i)) out += ItemText(*item);
-  if (isTag) out += SelfClosed ? " />" : ">";
+  if (isTag) CloseTag(out, SelfClosed);
   return out;
 }
 

@@ -54,6 +54,9 @@ public:
   static bool IsSelfClosed(std::string_view tagText);
   // The tag last parsed was self-closed; BuildAttrs closes a tag with " />" then.
   bool SelfClosed = false;
+  // Ends the text of a tag: " />" when self-closed, else ">" (after a blank when the text
+  // ends in a "/" of its own, so that it does not read as the mark).
+  static void CloseTag(std::string& tag, bool selfClosed);
 
   // One attribute as ParseAttrs reads it: its name and its text, which is the value as
   // written when Raw (the item is NewAttrFromRaw (Name, Text)) and the value itself

@@ -163,7 +163,7 @@ std::string THtmlText::BuildTag() const {
   }
   for (int i = first; i < Attrs.Count(); ++i)
     if (const TParItem* item = Attrs.ItemAt(i)) out += TAttrList::ItemText(*item);
-  out += Attrs.SelfClosed ? " />" : ">";
+  TAttrList::CloseTag(out, Attrs.SelfClosed);
   return out;
 }
 
