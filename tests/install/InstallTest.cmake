@@ -4,26 +4,9 @@
 # runs on one build do not share it) and checks what an installed copy needs. The folder is
 # removed when every check passed and kept for a look when one failed.
 
-function(fail message)
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TestSteps.cmake)
 
-# Runs the command; stores its standard output in the variable out and fails unless the
-# exit status is 0.
-function(run out)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
-                  ERROR_VARIABLE errors TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    fail("${command}: ${status}\n${output}${errors}")
-  endif()
-  set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-
-get_filename_component(parent ${PREFIX} DIRECTORY)
-file(MAKE_DIRECTORY ${parent})
-run(made mktemp -d ${PREFIX}-XXXXXXXX)
-string(STRIP "${made}" PREFIX)
+make_work_folder(PREFIX)
 run(installed ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 
 set(demo ${PREFIX}/share/zonemap/examples/demo)

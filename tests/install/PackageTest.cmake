@@ -6,34 +6,14 @@
 # appstreamcli are run when they are installed (CI installs them); without them the
 # checks of this script alone are made. The folder is removed when every check passed.
 
-function(fail message)
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TestSteps.cmake)
 
-function(run out)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
-                  ERROR_VARIABLE errors TIMEOUT 120)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    fail("${command}: ${status}\n${output}${errors}")
-  endif()
-  set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-
-get_filename_component(parent ${WORK} DIRECTORY)
-file(MAKE_DIRECTORY ${parent})
-run(made mktemp -d ${WORK}-XXXXXXXX)
-string(STRIP "${made}" WORK)
-
-run(packed cpack --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK})
-set(deb ${WORK}/zonemap_${VERSION}_amd64.deb)
-if(NOT EXISTS ${deb})
-  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(deb ${WORK}/zonemap_${VERSION}_${arch}.deb)
-endif()
-if(NOT EXISTS ${deb})
-  fail("cpack made no zonemap_${VERSION} package:\n${packed}")
+make_work_folder(WORK)
+run(packed ${CMAKE_CPACK_COMMAND} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK})
+file(GLOB deb ${WORK}/zonemap_${VERSION}_*.deb)
+list(LENGTH deb made)
+if(NOT made EQUAL 1)
+  fail("cpack made no package zonemap_${VERSION}:\n${packed}")
 endif()
 
 # The control fields: the program's version, a long description a terminal shows whole.
