@@ -478,6 +478,13 @@ TEST(RealPages, AreaIdEqualToALaterMapsName) {
       << once;
   EXPECT_EQ(once.find("#nav"), std::string::npos) << once;
   EXPECT_EQ(Saved(once), once);
+  // A layer's name held it just the same (fuzzing found it): the page's IMG is the map's.
+  TPageWorld layer;
+  layer.ExpectBoxes(2);  // both blocks are missing
+  const std::string saved =
+      Saved(layer, "<BODY>\r\n<IMG USEMAP=#m>\r\n<IMG SRC=\"b.gif\" USEMAP=#LAYER1>\r\n</BODY>\r\n");
+  EXPECT_EQ(saved.find("b.gif"), saved.rfind("b.gif")) << saved;
+  EXPECT_EQ(saved.find("USEMAP=#LAYER1"), std::string::npos) << saved;
 }
 
 // 12. The project's texts written in single quotes are read without them.
