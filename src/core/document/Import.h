@@ -36,7 +36,8 @@ void ImportHtmlText(TDoc& doc, std::string page);
 // last area of layer: its shape from SHAPE and COORDS, its ID as it stands (no test
 // for uniqueness), the table attributes in their display form and every other
 // attribute, bare words too, into OtherAttrs. Attributes the tag lacks keep the
-// defaults of a new area. An area with an ID is announced to the Area Inspector.
+// defaults of a new area; an empty value the tag gives stays given. An area with an ID
+// is announced to the Area Inspector.
 TArea& ImportAreaTag(THtmlText& html, TLayer& layer);
 
 // The map takes over a parsed IMG tag: its picture from SRC (relative to HtmlDir), its
