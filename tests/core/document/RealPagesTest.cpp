@@ -282,6 +282,12 @@ TEST(RealPages, NotesInsideABlockStay) {
   w.AreaAt(0, 0).DeleteTree(3);
   EXPECT_EQ(w.MapAt(0).MapBlock(),
             "<MAP NAME=\"m\">\r\n     <!-- two -->\r\n" + lineB + "     <!-- one -->\r\n</MAP>");
+  // So do those of a deleted layer's areas.
+  TLayer& other = w.MapAt(0).NewLayer();  // the new first layer
+  w.MapAt(0).LayerAt(1)->DeleteTree(2);
+  ASSERT_EQ(w.MapAt(0).ChildCount(), 1);
+  EXPECT_EQ(&*w.MapAt(0).LayerAt(0), &other);
+  EXPECT_EQ(w.MapAt(0).MapBlock(), "<MAP NAME=\"m\">\r\n     <!-- one -->\r\n     <!-- two -->\r\n</MAP>");
 }
 
 // 5. An empty value the page gives stays; the default HREF fills only a missing one.
