@@ -69,13 +69,22 @@ TPicture BlankPart(int width, int height) {
 std::string PartPage(const TMap& map, TRect core, int column, int row, const TPagePieces& page) {
   const TPartMargins m = PartMargins(map, core);
   // Names and texts in the quotes that read them back, as the page's own tags have them.
-  const std::string imageTag = "<IMG SRC=" + QuoteText(NameOnly(PartFileName(map, column, row))) +
-                               " USEMAP=" + QuoteText("#" + map.Name()) +
-                               " WIDTH=" + std::to_string(PartImageWidth(map, core)) +
-                               " HEIGHT=" + std::to_string(PartImageHeight(map, core)) +
-                               map.ImgAttrs.BuildAttrs() + ">";
+  // Names and texts in the quotes that read them back, as the page's own tags have them,
+  // and in the case and closing of the map's tags.
+  const TTagStyle& style = map.TagStyle;
+  const auto size = [&style](int n) {
+    return style.Lower ? "\"" + std::to_string(n) + "\"" : std::to_string(n);
+  };
+  const std::string imageTag =
+      "<" + style.Word("IMG") + " " + style.Word("SRC") + "=" +
+      QuoteText(NameOnly(PartFileName(map, column, row))) + " " + style.Word("USEMAP") + "=" +
+      QuoteText("#" + map.Name()) + " " + style.Word("WIDTH") + "=" +
+      size(PartImageWidth(map, core)) + " " + style.Word("HEIGHT") + "=" +
+      size(PartImageHeight(map, core)) + map.ImgAttrs.BuildAttrs() +
+      std::string(TTagStyle::Close(style.SelfClosedImg));
 
-  std::string block = "<MAP NAME=" + QuoteText(map.Name()) + ">\r\n";
+  std::string block = "<" + style.Word("MAP") + " " + style.Word("NAME") + "=" +
+                      QuoteText(map.Name()) + map.MapAttrs.BuildAttrs() + ">\r\n";
   // The core inside the part image.
   const int L = m.Left;
   const int T = m.Top;
@@ -106,7 +115,7 @@ std::string PartPage(const TMap& map, TRect core, int column, int row, const TPa
       block += "\r\n";
     }
   }
-  block += "</MAP>";
+  block += "</" + style.Word("MAP") + ">";
   block = WithLineBreaks(block, page.LineBreak);
 
   if (page.ImageFirst) return page.Before + imageTag + page.Between + block + page.After;
@@ -273,23 +282,31 @@ TRect PartSourceRect(const TMap& map, TRect core) {
 std::string CrossLinkTag(const TMap& map, int x1, int y1, int x2, int y2,
                          std::string_view pageName) {
   const std::string alt = map.CrossAltName ? std::string(pageName) : map.CrossAlt;
+  const TTagStyle& style = map.TagStyle;
+  if (style.Lower)
+    return "    <area shape=\"rect\" coords=\"" + Coords(x1, y1, x2, y2) + "\" href=" +
+           QuoteText(pageName) + " alt=" + QuoteText(alt) +
+           std::string(TTagStyle::Close(style.SelfClosedAreas));
   return "    <AREA SHAPE=RECT COORDS=\"" + Coords(x1, y1, x2, y2) + "\" HREF=" +
-         QuoteText(pageName) + " ALT=" + QuoteText(alt) + ">";
+         QuoteText(pageName) + " ALT=" + QuoteText(alt) +
+         std::string(TTagStyle::Close(style.SelfClosedAreas));
 }
 
 std::string ShiftedAreaTag(const TArea& area, int dx, int dy) {
-  std::string tag = "    <AREA";
+  const TTagStyle& style = area.Map().TagStyle;
+  std::string tag = style.Lower ? "    <area" : "    <AREA";
   for (int i = 1; i < AreaAttrIndex::Coords; ++i) {
     const std::string value = area.GetAttr(i);
     // An empty value the page gave (ALT="") stays.
     if (value.empty() && !area.HasAttr(i)) continue;
-    tag += ' ' + TArea::AttrName(i) + '=' + QuoteValue(value);
+    tag += ' ' + style.Word(TArea::AttrName(i)) + '=' +
+           QuoteValue(i == AreaAttrIndex::Shape ? style.Word(value) : value);
   }
   // A DEFAULT area has no coordinates.
   if (const std::string coords = area.ShiftedCoordsText(dx, dy); !coords.empty())
-    tag += " COORDS=\"" + coords + "\"";
+    tag += " " + style.Word("COORDS") + "=\"" + coords + "\"";
   tag += area.OtherAttrs().BuildAttrs();
-  tag += '>';
+  tag += TTagStyle::Close(style.SelfClosedAreas);
   return tag;
 }
 

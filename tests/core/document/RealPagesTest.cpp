@@ -581,6 +581,31 @@ TEST(RealPages, CutMapNames) {
   }
 }
 
+// The part pages of an XHTML map are XHTML too: lower case, self-closed, quoted.
+TEST(RealPages, CutPartsOfAnXhtmlMap) {
+  TScratchFolder folder;
+  TPageWorld w;
+  State().HtmlDir = folder.Path.string() + "/";
+  folder.Write("floor.gif", fixtures::MakeGif({200, 100, fixtures::NumberedPalette(4), 0,
+                                               {fixtures::GifFrame(200, 100, [](int x, int) { return x % 4; })}}));
+  w.Import(XhtmlPage);
+  TMap& map = w.MapAt(0);
+  map.CrossSize = 10;
+  map.CutV().AddLine(100);
+  w.Ui.Answer(TMsgResult::Yes);
+  ASSERT_TRUE(CutMap(w.Doc));
+  const std::string part = TScratchFolder::Read(folder.File("floora1.html"));
+  EXPECT_NE(part.find("<p><img src=\"floora1.gif\" usemap=\"#floor\" width=\"111\" height=\"100\" "
+                      "alt=\"Floor\" /><br/></p>\n<map name=\"floor\" id=\"floor\">\n"
+                      "    <area shape=\"rect\" coords=\"100,0,110,99\" href=\"floorb1.html\" "
+                      "alt=\"floorb1.html\" />\n"
+                      "    <area shape=\"rect\" href=\"room1.html\" alt=\"Room 1\" coords=\"1,2, 30,40\" />\n"
+                      "    <area shape=\"circle\" href=\"room2.html\" alt=\"Room 2\" coords=\"100,50,20\" />\n"
+                      "</map>"),
+            std::string::npos)
+      << part;
+}
+
 // 14. A page that would be larger than the largest one opened is not written.
 TEST(RealPages, WhatItWritesItOpens) {
   TScratchFolder folder;
