@@ -124,6 +124,11 @@ void PutMap(std::string& out, const TMap& map) {
   PutValue(out, "GUIDEH", map.GuideH().LinesText());
   PutValue(out, "CUTV", map.CutV().LinesText());
   PutValue(out, "CUTH", map.CutH().LinesText());
+  // How the page writes the map's tags (unknown to older readers, which skip them).
+  PutSwitch(out, "LOWERCASE", map.TagStyle.Lower);
+  PutSwitch(out, "SELFCLOSEDIMG", map.TagStyle.SelfClosedImg);
+  PutSwitch(out, "SELFCLOSEDAREAS", map.TagStyle.SelfClosedAreas);
+  PutText(out, "MAPATTRS", map.MapAttrs.BuildAttrs());
   // The reader takes everything after OTHER for the IMG tag, so it comes last.
   PutSwitch(out, "OTHER", true);
   out += map.ImgAttrs.BuildAttrs();
@@ -199,6 +204,9 @@ void ApplyMapAttrs(TMap& map, const TAttrList& attrs) {
       }
       if (key == "CROSSALTNAME") map.CrossAltName = true;
       else if (key == "HORZLETTER") map.HorzLetter = true;
+      else if (key == "LOWERCASE") map.TagStyle.Lower = true;
+      else if (key == "SELFCLOSEDIMG") map.TagStyle.SelfClosedImg = true;
+      else if (key == "SELFCLOSEDAREAS") map.TagStyle.SelfClosedAreas = true;
       continue;
     }
     // Texts are read without the quotes they were written in, whichever kind: the
@@ -221,6 +229,9 @@ void ApplyMapAttrs(TMap& map, const TAttrList& attrs) {
       map.Prefix = value;
     } else if (key == "SUFFIX") {
       map.Suffix = value;
+    } else if (key == "MAPATTRS") {
+      // Attributes alone, never a tag of their own.
+      map.MapAttrs.ParseAttrs(" " + value);
     } else if (key == "GUIDEV") {
       map.GuideV().SetLinesText(value);
     } else if (key == "GUIDEH") {

@@ -226,6 +226,29 @@ TEST(RealPages, TagsKeepThePagesCase) {
   EXPECT_TRUE(added.ImgTag().starts_with("<IMG SRC=\"b.gif\""));
 }
 
+// A project keeps how the page writes each map's tags: case, self-closing, MAP attributes.
+TEST(RealPages, ProjectsKeepTheTagStyle) {
+  for (const TRealPage& c : RealPages) {
+    TScratchFolder folder;
+    State().HtmlDir = folder.Path.string() + "/";
+    TPageWorld w;
+    w.Import(c.Page);
+    const std::string file = folder.File("page.zon");
+    SaveProject(w.Doc, file);
+    TPageWorld read;
+    LoadProject(read.Doc, file);
+    ASSERT_EQ(read.MapCount(), 1) << c.Name;
+    const TMap& before = w.MapAt(0);
+    const TMap& after = read.MapAt(0);
+    EXPECT_EQ(after.TagStyle.Lower, before.TagStyle.Lower) << c.Name;
+    EXPECT_EQ(after.TagStyle.SelfClosedImg, before.TagStyle.SelfClosedImg) << c.Name;
+    EXPECT_EQ(after.TagStyle.SelfClosedAreas, before.TagStyle.SelfClosedAreas) << c.Name;
+    EXPECT_EQ(after.MapAttrs.BuildAttrs(), before.MapAttrs.BuildAttrs()) << c.Name;
+    EXPECT_EQ(after.ImgTag(), before.ImgTag()) << c.Name;
+    EXPECT_TRUE(read.Ui.Shown.empty()) << c.Name;
+  }
+}
+
 // 3. The MAP start tag's other attributes stay, in order, after NAME.
 TEST(RealPages, MapTagKeepsItsOtherAttributes) {
   struct TCase {
