@@ -86,7 +86,7 @@ if(ZONEMAP_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libgif7, libjpeg62-turbo, libstdc++6, libc6")
+      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libgif7, libjpeg62-turbo, libpng16-16, libwebp7, libwebpdemux2, libstdc++6, libc6")
 endif()
 
 include(CPack)

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TPicture picture =
       DecodeJpeg(std::string_view(reinterpret_cast<const char*>(data), size), progress);
   if (picture.Empty()) return 0;
-  ZONEMAP_FUZZ_CHECK(picture.Format() == TPictureFormat::Jpeg && picture.BytesPerPixel() == 3,
+  ZONEMAP_FUZZ_CHECK(picture.Format() == TPixelFormat::Rgb && picture.BytesPerPixel() == 3,
                      "format");
   ZONEMAP_FUZZ_CHECK(PictureSizeFits(picture.Width(), picture.Height()), "size");
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(picture.Width()));
