@@ -5,9 +5,9 @@
 # WebP_FOUND is set when all three are there.
 
 find_package(PkgConfig QUIET REQUIRED)
-pkg_check_modules(ZONEMAP_WEBP QUIET IMPORTED_TARGET libwebp)
-pkg_check_modules(ZONEMAP_WEBPDEMUX QUIET IMPORTED_TARGET libwebpdemux)
-pkg_check_modules(ZONEMAP_WEBPMUX QUIET IMPORTED_TARGET libwebpmux)
+pkg_check_modules(ZONEMAP_WEBP QUIET IMPORTED_TARGET GLOBAL libwebp)
+pkg_check_modules(ZONEMAP_WEBPDEMUX QUIET IMPORTED_TARGET GLOBAL libwebpdemux)
+pkg_check_modules(ZONEMAP_WEBPMUX QUIET IMPORTED_TARGET GLOBAL libwebpmux)
 
 include(FindPackageHandleStandardArgs)
 find_package_handle_standard_args(WebP
@@ -18,7 +18,7 @@ if(WebP_FOUND)
   foreach(lib webp webpdemux webpmux)
     string(TOUPPER ${lib} upper)
     if(NOT TARGET WebP::${lib})
-      add_library(WebP::${lib} INTERFACE IMPORTED)
+      add_library(WebP::${lib} INTERFACE IMPORTED GLOBAL)
       target_link_libraries(WebP::${lib} INTERFACE PkgConfig::ZONEMAP_${upper})
     endif()
   endforeach()
