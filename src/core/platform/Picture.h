@@ -84,6 +84,7 @@ public:
   // Every row one after another, from the top: what a decoder that writes the whole
   // picture at once fills.
   std::span<std::uint8_t> Pixels() { return Pixels_; }
+  std::span<const std::uint8_t> Pixels() const { return Pixels_; }
 
   // The palette of an indexed picture (empty for RGB pictures).
   const std::vector<TRgb>& Palette() const { return Palette_; }

@@ -296,7 +296,7 @@ TEST(EncodePng, IndexedAndRgbPicturesComeBackExactly) {
   for (std::size_t i = 0; i < rgb.Pixels().size(); ++i) rgb.Pixels()[i] = static_cast<std::uint8_t>(i * 37);
   const TPicture rgbBack = DecodePng(EncodePng(rgb));
   ASSERT_EQ(rgbBack.Format(), TPixelFormat::Rgb);
-  EXPECT_TRUE(std::ranges::equal(TPicture(rgbBack).Pixels(), rgb.Pixels()));
+  EXPECT_TRUE(std::ranges::equal(rgbBack.Pixels(), rgb.Pixels()));
   EXPECT_EQ(EncodePng(TPicture()), "");
 }
 
@@ -305,7 +305,7 @@ TEST(EncodeWebP, IsLosslessForRgbAndIndexedPictures) {
   for (std::size_t i = 0; i < rgb.Pixels().size(); ++i) rgb.Pixels()[i] = static_cast<std::uint8_t>(i * 53);
   const TPicture back = DecodeWebP(EncodeWebP(rgb));
   ASSERT_EQ(back.Format(), TPixelFormat::Rgb);
-  EXPECT_TRUE(std::ranges::equal(TPicture(back).Pixels(), rgb.Pixels()));
+  EXPECT_TRUE(std::ranges::equal(back.Pixels(), rgb.Pixels()));
 
   TPicture indexed = TPicture::MakeIndexed(3, 1, {{10, 20, 30}, {40, 50, 60}});
   indexed.Row(0)[1] = 1;
