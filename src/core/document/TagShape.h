@@ -1,0 +1,44 @@
+#pragma once
+// TTagShape: the shape an AREA tag's SHAPE and COORDS describe, read as the import reads
+// them, with what the page checker asks of it: whether it covers any pixel, its bounds,
+// and the pixels it covers row by row. A pixel (x, y) is covered when its centre
+// (x + 0.5, y + 0.5) lies inside the shape: a rectangle (x1, y1, x2, y2) covers the
+// pixels x1..x2-1 and y1..y2-1, as the canvas draws it; a polygon follows the even-odd
+// rule.
+
+#include <string_view>
+#include <vector>
+
+#include "shell/Geometry.h"
+
+namespace zonemap {
+
+class TTagShape {
+public:
+  enum class TKind { Rect, Circle, Poly };
+
+  TTagShape(std::string_view shape, std::string_view coords);
+
+  TKind Kind() const { return Kind_; }
+  // A rectangle of zero width or height, a circle of radius 0, a polygon of fewer than
+  // three distinct points.
+  bool Empty() const;
+  // Left, top, right and bottom edges: for a rectangle its COORDS (normalised), for a
+  // circle centre -/+ radius, for a polygon its smallest and largest coordinates.
+  TRect Bounds() const;
+  // The covered pixels of row y as inclusive runs [first, last], in order and apart.
+  void RowSpans(int y, std::vector<std::pair<int, int>>& spans) const;
+
+private:
+  TKind Kind_;
+  TRect Rect_;  // the rectangle, or the circle's bounding square
+  int Radius_ = 0;
+  std::vector<TPoint> Points_;
+};
+
+// Every pixel of shape lies inside one of earlier (shapes that cover no pixel are
+// passed over). False for a shape that covers no pixel, and for a shape taller than a
+// picture may be (20,000 rows), which is not examined.
+bool ShapeCovered(const TTagShape& shape, const std::vector<const TTagShape*>& earlier);
+
+}  // namespace zonemap
