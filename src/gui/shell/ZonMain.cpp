@@ -51,6 +51,7 @@
 #include "shell/AdvStatusBar.h"
 #include "shell/ImagesPage.h"
 #include "shell/Messages.h"
+#include "shell/PageTools.h"
 #include "shell/Progress.h"
 #include "shell/State.h"
 #include "shell/Rulers.h"
@@ -404,6 +405,9 @@ void TA::CreateMenus() {
   connect(HowToUseHelpItem_, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
   connect(EnglishItem_, &QAction::triggered, this, [this] { HelpLangClick(1); });
   connect(RussianItem_, &QAction::triggered, this, [this] { HelpLangClick(2); });
+
+  // The page as visitors get it: File › Export, File › Preview in Browser, Area › Check Page.
+  PageTools_ = new TPageTools(*this, file, *CutMapItem_, area);
 }
 
 void TA::CreatePopups() {

@@ -57,6 +57,7 @@ class TImagesPage;
 class TInsp;
 class TLayer;
 class TMap;
+class TPageTools;
 class TPlatformScope;
 class TProgress;
 class TQtProgressBar;
@@ -126,6 +127,8 @@ public:
   TAMapSet& MapSettings() const { return *MapSet_; }
   TALayerSet& LayerSettings() const { return *LayerSet_; }
   TAInsp& InspectorWindow() const { return *InspWindow_; }
+  // Check Page, the SVG export and the browser preview.
+  TPageTools& PageTools() const { return *PageTools_; }
   // The inspector controller; null outside StartApplication .. StopApplication.
   TInsp* InspectorController() const { return InspCtl_.get(); }
 
@@ -243,6 +246,7 @@ private:
   std::unique_ptr<TAGuide> Guide_;
   std::unique_ptr<TACut> Cut_;
   std::unique_ptr<TALinks> Links_;
+  TPageTools* PageTools_ = nullptr;
 
   // The views the document is made over. The Object List window owns the tree and its
   // mirror, and its life brackets the document's: it runs the start when made and the
