@@ -281,8 +281,10 @@ public:
             block.Name, -1, first);
       std::optional<std::pair<int, int>> size;
       if (userOf[b]) size = PictureSize(*userOf[b]);
+      // Reserved, so that the pointers of earlier stay valid.
       std::vector<TTagShape> shapes;
       shapes.reserve(block.Areas.size());
+      std::vector<const TTagShape*> earlier;
       for (std::size_t a = 0; a < block.Areas.size(); ++a) {
         const TCheckedTag& area = block.Areas[a];
         const int index = static_cast<int>(a);
@@ -317,11 +319,11 @@ public:
           if (w < MinTargetSize || h < MinTargetSize)
             add(TCheckCode::AreaSmall, "the target is " + std::to_string(w) + "x" + std::to_string(h) +
                                            " pixels, smaller than 24x24");
-          std::vector<const TTagShape*> earlier;
-          for (std::size_t e = 0; e + 1 < shapes.size(); ++e) earlier.push_back(&shapes[e]);
-          if (ShapeCovered(shape, earlier))
+          if (ShapeCovered(shape, earlier, CoverLeft))
             add(TCheckCode::AreaCovered, "earlier areas cover it whole, no click can reach it");
         }
+
+        earlier.push_back(&shape);
 
         if (href && BrokenLink(*href))
           add(TCheckCode::LinkBroken, "HREF=\"" + *href + "\" names no file beside the page");
@@ -387,6 +389,7 @@ private:
 
   TLineIndex Lines;
   const TCheckFiles& Files;
+  long long CoverLeft = CoverBudget;
   std::vector<TPageFinding> Found;
 };
 

@@ -66,9 +66,10 @@ TTagShape::TTagShape(std::string_view shape, std::string_view coords) {
     Kind_ = TKind::Rect;
     Rect_ = NormalizeRect(RectFromCoords(coords));
   }
+  Empty_ = CoversNoPixel();
 }
 
-bool TTagShape::Empty() const {
+bool TTagShape::CoversNoPixel() const {
   switch (Kind_) {
     case TKind::Rect: return Rect_.Left == Rect_.Right || Rect_.Top == Rect_.Bottom;
     case TKind::Circle: return Radius_ == 0;
@@ -122,7 +123,8 @@ void TTagShape::RowSpans(int y, TSpans& spans) const {
   }
 }
 
-bool ShapeCovered(const TTagShape& shape, const std::vector<const TTagShape*>& earlier) {
+bool ShapeCovered(const TTagShape& shape, const std::vector<const TTagShape*>& earlier,
+                  long long& budget) {
   if (shape.Empty()) return false;
   const TRect bounds = shape.Bounds();
   if (static_cast<long long>(bounds.Bottom) - bounds.Top > MaxCoverRows) return false;
@@ -134,6 +136,8 @@ bool ShapeCovered(const TTagShape& shape, const std::vector<const TTagShape*>& e
   bool anyPixel = false;
   TSpans own, cover, row;
   for (int y = bounds.Top; y < bounds.Bottom; ++y) {
+    budget -= static_cast<long long>(near.size()) + 1;
+    if (budget < 0) return false;
     shape.RowSpans(y, own);
     if (own.empty()) continue;
     anyPixel = true;

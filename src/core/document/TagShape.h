@@ -22,7 +22,7 @@ public:
   TKind Kind() const { return Kind_; }
   // A rectangle of zero width or height, a circle of radius 0, a polygon of fewer than
   // three distinct points.
-  bool Empty() const;
+  bool Empty() const { return Empty_; }
   // Left, top, right and bottom edges: for a rectangle its COORDS (normalised), for a
   // circle centre -/+ radius, for a polygon its smallest and largest coordinates.
   TRect Bounds() const;
@@ -30,15 +30,25 @@ public:
   void RowSpans(int y, std::vector<std::pair<int, int>>& spans) const;
 
 private:
+  bool CoversNoPixel() const;
+
   TKind Kind_;
   TRect Rect_;  // the rectangle, or the circle's bounding square
   int Radius_ = 0;
+  bool Empty_ = true;
   std::vector<TPoint> Points_;
 };
 
+// The rows of shapes a page's cover tests may walk in all, each row counted once per
+// shape it is compared with: far above any page of hand or tool, and it keeps a page of
+// thousands of huge overlapping shapes from taking minutes.
+inline constexpr long long CoverBudget = 20'000'000;
+
 // Every pixel of shape lies inside one of earlier (shapes that cover no pixel are
-// passed over). False for a shape that covers no pixel, and for a shape taller than a
-// picture may be (20,000 rows), which is not examined.
-bool ShapeCovered(const TTagShape& shape, const std::vector<const TTagShape*>& earlier);
+// passed over). False for a shape that covers no pixel, for a shape taller than a
+// picture may be (20,000 rows), and once budget (taken from as rows are compared) is
+// spent: those are not examined.
+bool ShapeCovered(const TTagShape& shape, const std::vector<const TTagShape*>& earlier,
+                  long long& budget);
 
 }  // namespace zonemap
