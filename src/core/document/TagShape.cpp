@@ -132,11 +132,13 @@ bool ShapeCovered(const TTagShape& shape, const std::vector<const TTagShape*>& e
   for (const TTagShape* other : earlier)
     if (!other->Empty() && RectsTouch(other->Bounds(), bounds)) near.push_back(other);
   if (near.empty()) return false;
+  long long rowCost = shape.RowCost();
+  for (const TTagShape* other : near) rowCost += other->RowCost();
 
   bool anyPixel = false;
   TSpans own, cover, row;
   for (int y = bounds.Top; y < bounds.Bottom; ++y) {
-    budget -= static_cast<long long>(near.size()) + 1;
+    budget -= rowCost;
     if (budget < 0) return false;
     shape.RowSpans(y, own);
     if (own.empty()) continue;

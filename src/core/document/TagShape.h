@@ -26,6 +26,8 @@ public:
   // Left, top, right and bottom edges: for a rectangle its COORDS (normalised), for a
   // circle centre -/+ radius, for a polygon its smallest and largest coordinates.
   TRect Bounds() const;
+  // What RowSpans costs, in edges looked at: the vertices of a polygon, 1 for the others.
+  long long RowCost() const { return Kind_ == TKind::Poly ? static_cast<long long>(Points_.size()) : 1; }
   // The covered pixels of row y as inclusive runs [first, last], in order and apart.
   void RowSpans(int y, std::vector<std::pair<int, int>>& spans) const;
 
@@ -39,10 +41,10 @@ private:
   std::vector<TPoint> Points_;
 };
 
-// The rows of shapes a page's cover tests may walk in all, each row counted once per
-// shape it is compared with: far above any page of hand or tool, and it keeps a page of
+// The rows of shapes a page's cover tests may walk in all, each row counted by the
+// RowCost of every shape it is compared with: far above any page of hand or tool, and it keeps a page of
 // thousands of huge overlapping shapes from taking minutes.
-inline constexpr long long CoverBudget = 20'000'000;
+inline constexpr long long CoverBudget = 5'000'000;
 
 // Every pixel of shape lies inside one of earlier (shapes that cover no pixel are
 // passed over). False for a shape that covers no pixel, for a shape taller than a
