@@ -3,8 +3,11 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +21,7 @@
 #include "shell/ImagesPage.h"
 #include "shell/State.h"
 #include "shell/ZonMain.h"
+#include "source/SourcePage.h"
 #include "source/UserPageChange.h"
 #include "text/TextHelpers.h"
 
@@ -121,7 +125,10 @@ void TACheck::ListDoubleClick(QTreeWidgetItem* item) {
   const TPageFinding& finding = Findings_[static_cast<std::size_t>(index)];
   // A block after the first of its name belongs to no map of the document.
   TMap* map = finding.FirstBlock ? MapNamed(*doc, finding.MapName) : nullptr;
-  if (!map) return;
+  if (!map) {
+    ShowSourceLine(finding.Line);
+    return;
+  }
   // The map and its area are shown on the "Images" page.
   if (Window_.IsHtmlPage() && !Window_.PageChange().Pick(Window_.Page().indexOf(&Window_.ImagesPage())))
     return;
@@ -134,6 +141,19 @@ void TACheck::ListDoubleClick(QTreeWidgetItem* item) {
     // An area of a locked layer is not selected; its layer is, as the Object List does.
     area->Layer().SetActive(true);
   }
+}
+
+void TACheck::ShowSourceLine(int line) {
+  // Leaving the "Images" page writes the maps' tags into the editor: it then holds the
+  // page that was checked, line for line.
+  if (!Window_.IsHtmlPage() && !Window_.PageChange().Pick(Window_.Page().indexOf(&Window_.SourcePage())))
+    return;
+  QPlainTextEdit& editor = Window_.SourcePage().Editor();
+  const QTextBlock block = editor.document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  editor.setTextCursor(QTextCursor(block));
+  editor.centerCursor();
+  editor.setFocus();
 }
 
 }  // namespace zonemap

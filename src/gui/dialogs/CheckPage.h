@@ -2,7 +2,8 @@
 // TACheck: the "Check Page" window (Area › Check Page, F7). It lists the findings of the
 // page checker for the current document, unsaved changes included, one row each in the
 // page's order: the line, the severity, the code and the text. Double-clicking a row
-// selects the finding's map and area. It floats beside the main window, is made once and
+// selects the finding's map and area, or shows its line on the "HTML Source" page when
+// no map of the document answers for it. It floats beside the main window, is made once and
 // checks the document again each time it is shown.
 
 #include <QDialog>
@@ -37,6 +38,9 @@ public:
 
 private:
   void ListDoubleClick(QTreeWidgetItem* item);
+  // A finding no map of the document answers for (an IMG of an unknown map, a MAP no map
+  // writes): its line on the "HTML Source" page.
+  void ShowSourceLine(int line);
 
   TA& Window_;
   QTreeWidget* List_ = nullptr;

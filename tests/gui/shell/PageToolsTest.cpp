@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -15,6 +18,7 @@
 #include "platform/Shell.h"
 #include "shell/MainWindowWorld.h"
 #include "shell/PageTools.h"
+#include "source/SourcePage.h"
 #include "source/UserPageChange.h"
 
 using namespace zonemap;
@@ -231,6 +235,32 @@ TEST(PageTools, PreviewShowsTheUnsavedPageWithItsBaseAndTheFilesGoAtTheEnd) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder));
   EXPECT_FALSE(std::filesystem::exists(opened[0]));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageTools, AFindingWithoutAMapShowsItsLineInTheSource) {
+  TMainWindowWorld w;
+  w.WriteGif("a.gif", 300, 200);
+  w.Start(w.WritePage("lost.html",
+                      "<HTML>\n<BODY>\n"
+                      "<IMG SRC=\"a.gif\" USEMAP=\"#m\" WIDTH=300 HEIGHT=200 ALT=\"a\">\n"
+                      "<MAP NAME=\"m\">\n<AREA COORDS=\"0,0,50,50\" HREF=\"#x\" ALT=\"x\">\n</MAP>\n"
+                      "<MAP NAME=\"lost\"></MAP>\n"
+                      "</BODY>\n</HTML>\n"));
+  w.Item("CheckPageItem").trigger();
+  TACheck& check = w.Window->PageTools().CheckWindow();
+  ASSERT_EQ(Rows(check.List()),
+            std::vector<std::string>{
+                "7 warning map-unused map \"lost\": no IMG uses the map"});
+  w.Ui.Answer(TMsgResult::OK);  // the warning about editing the map's tags
+  DoubleClickRow(check.List(), 0);
+  ASSERT_TRUE(w.Window->IsHtmlPage());
+  const QTextCursor cursor = w.Window->SourcePage().Editor().textCursor();
+  EXPECT_EQ(cursor.blockNumber(), 6);
+  EXPECT_TRUE(cursor.block().text().startsWith(QStringLiteral("<MAP NAME=\"lost\">")));
 }
 
 }  // namespace
