@@ -98,8 +98,8 @@ struct TPlaceholders {
 // The tags of html's text from its current range on; comments are passed over. An
 // AREA belongs to the block of the last MAP start tag before it, up to its "</MAP>".
 void ReadPageTags(THtmlText& html, TCheckedPage& page, TPlaceholders* placeholders) {
+  // The block the AREA tags go into; null outside a block and in a placeholder block.
   TCheckedBlock* block = nullptr;
-  bool skipping = false;  // in a placeholder block
   for (html.NextTag(); html.Range.Pos != -1; html.NextTag()) {
     if (html.IsComment) continue;
     const bool img = html.IsTagNamed("IMG");
@@ -109,7 +109,6 @@ void ReadPageTags(THtmlText& html, TCheckedPage& page, TPlaceholders* placeholde
     if (!img && !map && !mapEnd && !area) continue;
     if (mapEnd) {
       block = nullptr;
-      skipping = false;
       continue;
     }
     html.ParseTag();
@@ -123,12 +122,11 @@ void ReadPageTags(THtmlText& html, TCheckedPage& page, TPlaceholders* placeholde
       page.Imgs.push_back(std::move(tag));
     } else if (map) {
       const std::string name = tag.Attrs.ValueOr("NAME");
-      skipping = placeholders && TPlaceholders::Take(placeholders->BlockNames, UpperCase(name));
       block = nullptr;
-      if (skipping) continue;
+      if (placeholders && TPlaceholders::Take(placeholders->BlockNames, UpperCase(name))) continue;
       page.Blocks.push_back({tag.Pos, name, {}});
       block = &page.Blocks.back();
-    } else if (block && !skipping) {
+    } else if (block) {
       block->Areas.push_back(std::move(tag));
     }
   }
