@@ -183,8 +183,11 @@ std::string MapSvgText(const TMap& map, const std::string& outDir) {
     const std::string target = PlainValue(area->GetAttr(AreaAttrIndex::Target));
     const std::string alt = PlainValue(area->GetAttr(AreaAttrIndex::Alt));
     out += "<a";
-    if (!href.empty() && !HasNoHref(*area)) AppendAttr(out, "href", RebasedHref(href, outDir));
-    AppendAttr(out, "target", target.empty() ? "_parent" : target);
+    // An area that is no link is an <a> without href, which goes nowhere.
+    if (!href.empty() && !HasNoHref(*area)) {
+      AppendAttr(out, "href", RebasedHref(href, outDir));
+      AppendAttr(out, "target", target.empty() ? "_parent" : target);
+    }
     if (!alt.empty()) AppendAttr(out, "aria-label", alt);
     out += '>';
     if (!alt.empty()) {
