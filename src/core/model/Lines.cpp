@@ -2,18 +2,22 @@
 
 #include <cstdint>
 
-#include "model/Map.h"
+#include "model/SurfaceTransform.h"
 #include "platform/DrawingSurface.h"
 #include "shell/State.h"
 #include "shell/Utils.h"
 
 namespace zonemap {
 
-TLines::TLines(TDrawingSurface& box, bool vertical, bool isCut)
-    : Box_(&box), Vertical_(vertical), IsCut_(isCut) {
+TLines::TLines(TDrawingSurface& box, const TSurfaceTransform& transform, bool vertical,
+               bool isCut)
+    : Box_(&box), Transform_(&transform), Vertical_(vertical), IsCut_(isCut) {
   Sorted = true;
   Duplicates = false;
 }
+
+TLines::TLines(TDrawingSurface& box, bool vertical, bool isCut)
+    : TLines(box, ActualSizeTransform(), vertical, isCut) {}
 
 TLines::~TLines() = default;
 
@@ -75,6 +79,26 @@ int TLines::FindNear(int position, int tolerance) const {
   return best;
 }
 
+int TLines::FindNearOnSurface(int at, int tolerance) const {
+  // At 100 % a map pixel is a screen pixel, and the walk in map coordinates is the same.
+  if (Transform_->Actual()) return FindNear(Transform_->ToMap(at), tolerance);
+  const std::int64_t low = static_cast<std::int64_t>(at) - tolerance;
+  const std::int64_t high = static_cast<std::int64_t>(at) + tolerance;
+  int best = -1;
+  std::int64_t bestDistance = 0;
+  for (int i = 0; i < Count(); ++i) {
+    const std::int64_t drawn = Transform_->Centre(Position(i));
+    if (drawn > high) break;
+    if (drawn < low) continue;
+    const std::int64_t distance = drawn < at ? at - drawn : drawn - at;
+    if (best == -1 || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 void TLines::DrawLine(int position, bool normal) const {
   TCanvas& canvas = Box_->Canvas();
   const TState& state = State();
@@ -86,7 +110,7 @@ void TLines::DrawLine(int position, bool normal) const {
     canvas.SetPenColor(0x000000);
     canvas.SetPenMode(TPenMode::NotXor);
   }
-  const int at = position + TMap::Margin;
+  const int at = Transform_->Centre(position);
   if (Vertical_) {
     canvas.MoveTo(at, 0);
     canvas.LineTo(at, Box_->Height());

@@ -27,15 +27,14 @@ constexpr TColor White = 0xFFFFFF;
 // How near a guideline must be to attract a point.
 constexpr int SnapReach = 15;
 
-// Whether an area may draw a pixel inside visible (surface coordinates): its bounds
-// widened by the handles round its points, with a pixel to spare for the pen. In 64
-// bits, as coordinates read from a page may lie near the ends of the range.
-bool MayShow(const TArea& area, const TRect& visible) {
-  const TRect b = area.Bounds();
+// Whether an area may draw a pixel inside visible (surface coordinates): the span of
+// its bounds widened by the handles round its points, with a pixel to spare for the
+// pen. In 64 bits, as coordinates read from a page may lie near the ends of the range.
+bool MayShow(const TArea& area, const TRect& visible, const TSurfaceTransform& transform) {
+  const TRect b = transform.Span(area.Bounds());
   constexpr long long Reach = TNodes::HandleReach + 1;
-  constexpr long long Shift = TMap::Margin;
-  return b.Left + Shift - Reach <= visible.Right && b.Right + Shift + Reach >= visible.Left &&
-         b.Top + Shift - Reach <= visible.Bottom && b.Bottom + Shift + Reach >= visible.Top;
+  return b.Left - Reach <= visible.Right && b.Right - 1LL + Reach >= visible.Left &&
+         b.Top - Reach <= visible.Bottom && b.Bottom - 1LL + Reach >= visible.Top;
 }
 
 }  // namespace
@@ -48,14 +47,14 @@ TMap::TMap(TKey key, TNodeData& doc, std::string_view wantedName)
   // already, so a wanted name equal to the generated one keeps it anyway.
   if (!wantedName.empty() && !NameInUse(wantedName))
     AssignName(std::string(wantedName));
-  HorzRuler_ = std::make_unique<TRuler>(Doc().RulerHBox(), *Box_, false);
+  HorzRuler_ = std::make_unique<TRuler>(Doc().RulerHBox(), *Box_, Transform_, false);
   HorzRuler_->Origin = HorzRulerOrigin;
-  VertRuler_ = std::make_unique<TRuler>(Doc().RulerVBox(), *Box_, true);
+  VertRuler_ = std::make_unique<TRuler>(Doc().RulerVBox(), *Box_, Transform_, true);
   VertRuler_->Origin = VertRulerOrigin;
-  GuideV_ = std::make_unique<TLines>(*Box_, true, false);
-  GuideH_ = std::make_unique<TLines>(*Box_, false, false);
-  CutV_ = std::make_unique<TLines>(*Box_, true, true);
-  CutH_ = std::make_unique<TLines>(*Box_, false, true);
+  GuideV_ = std::make_unique<TLines>(*Box_, Transform_, true, false);
+  GuideH_ = std::make_unique<TLines>(*Box_, Transform_, false, false);
+  CutV_ = std::make_unique<TLines>(*Box_, Transform_, true, true);
+  CutH_ = std::make_unique<TLines>(*Box_, Transform_, false, true);
   // Selecting the tab activates the map at once; all it paints with exists by now.
   TTabStrip& tabs = Doc().MapTabs();
   tabs.AddTab(Name(), this);
@@ -123,7 +122,7 @@ void TMap::SetWidth(int w) {
   if (w == Width_ || w < 0) return;
   Width_ = w;
   ClearBox();
-  Box_->SetWidth(Width_ + 2 * Margin);
+  Box_->SetWidth(Transform_.SurfaceLength(Width_));
   HorzRuler_->SetScroll(0);
   Redraw();
 }
@@ -132,14 +131,14 @@ void TMap::SetHeight(int h) {
   if (h == Height_ || h < 0) return;
   Height_ = h;
   ClearBox();
-  Box_->SetHeight(Height_ + 2 * Margin);
+  Box_->SetHeight(Transform_.SurfaceLength(Height_));
   VertRuler_->SetScroll(0);
   Redraw();
 }
 
 void TMap::FitBox() {
-  Box_->SetWidth(Width_ + 2 * Margin);
-  Box_->SetHeight(Height_ + 2 * Margin);
+  Box_->SetWidth(Transform_.SurfaceLength(Width_));
+  Box_->SetHeight(Transform_.SurfaceLength(Height_));
 }
 
 void TMap::ClearBox() {
@@ -151,27 +150,30 @@ void TMap::ClearBox() {
 void TMap::Redraw() {
   if (!Active()) return;
   TCanvas& canvas = *Canvas_;
-  const int w = Width_;
-  const int h = Height_;
+  // The picture's corners on the surface.
+  const int left = Transform_.ToSurface(0);
+  const int top = left;
+  const int right = Transform_.ToSurface(Width_);
+  const int bottom = Transform_.ToSurface(Height_);
   const int bw = Box_->Width();
   const int bh = Box_->Height();
   canvas.SetBrushStyle(0);
   canvas.SetBrushColor(ButtonFaceColor);
-  canvas.FillRect(0, 0, w + Margin, Margin);             // above the picture
-  canvas.FillRect(w + Margin, 0, bw, h + Margin);        // right of it
-  canvas.FillRect(Margin, h + Margin, bw, bh);           // below it
-  canvas.FillRect(0, Margin, Margin, bh);                // left of it
+  canvas.FillRect(0, 0, right, top);          // above the picture
+  canvas.FillRect(right, 0, bw, bottom);      // right of it
+  canvas.FillRect(left, bottom, bw, bh);      // below it
+  canvas.FillRect(0, top, left, bh);          // left of it
   if (!Picture_.Empty()) {
-    canvas.StretchDraw(Margin, Margin, Margin + w, Margin + h, Picture_);
+    canvas.StretchDraw(left, top, right, bottom, Picture_);
   } else {
     canvas.SetBrushColor(White);
-    canvas.FillRect(Margin, Margin, Margin + w, Margin + h);
+    canvas.FillRect(left, top, right, bottom);
   }
   // The user may have scrolled since the rulers were painted.
-  if (const int pos = Box_->HorzScrollPos(); pos != HorzRuler_->Scroll() + Margin)
-    HorzRuler_->SetScroll(pos - Margin);
-  if (const int pos = Box_->VertScrollPos(); pos != VertRuler_->Scroll() + Margin)
-    VertRuler_->SetScroll(pos - Margin);
+  if (const int pos = Box_->HorzScrollPos(); pos != HorzRuler_->ScrollPos())
+    HorzRuler_->SetScrollPos(pos);
+  if (const int pos = Box_->VertScrollPos(); pos != VertRuler_->ScrollPos())
+    VertRuler_->SetScrollPos(pos);
   // Areas wholly outside the part of the surface in view are passed over: with
   // thousands of them most lie elsewhere, and every one drawn costs the platform.
   const std::optional<TRect> visible = canvas.VisibleRect();
@@ -180,7 +182,7 @@ void TMap::Redraw() {
     if (!layer.Visible()) continue;
     for (int j = 0; j < layer.ChildCount(); ++j) {
       TArea& area = *layer.AreaAt(j);
-      if (visible && !MayShow(area, *visible)) continue;
+      if (visible && !MayShow(area, *visible, Transform_)) continue;
       area.Draw();
     }
   }

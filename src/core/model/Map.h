@@ -8,7 +8,8 @@
 //
 // Map coordinates are pixels of the displayed picture, (0, 0) at its top-left pixel.
 // The surface is larger by Margin on every side, so areas may reach outside the
-// picture: surface coordinate = map coordinate + Margin.
+// picture, and scaled by the map's zoom; Transform turns map points into surface
+// points and back (at 100 %: surface coordinate = map coordinate + Margin).
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <variant>
 
 #include "document/NodeData.h"
+#include "model/SurfaceTransform.h"
 #include "platform/Picture.h"
 #include "shell/Geometry.h"
 #include "text/AttrList.h"
@@ -32,7 +34,7 @@ class TRuler;
 
 class TMap final : public TNodeData {
 public:
-  static constexpr int Margin = 1000;
+  static constexpr int Margin = TSurfaceTransform::Margin;
   static constexpr int MapActiveImage = 1;
   static constexpr int MapImage = 2;
   // The strip coordinates at which the rulers draw the first map coordinate in view.
@@ -96,6 +98,10 @@ public:
 
   TDrawingSurface& Box() const { return *Box_; }
   TCanvas& Canvas() const { return *Canvas_; }
+  // Map points on the surface and back, with the margin and the zoom.
+  const TSurfaceTransform& Transform() const { return Transform_; }
+  TPoint ToSurface(TPoint p) const { return Transform_.ToSurface(p); }
+  TPoint ToMap(TPoint s) const { return Transform_.ToMap(s); }
   // The image file's absolute path; empty when none.
   const std::string& ImageSrc() const { return ImageSrc_; }
   // The displayed size; the picture is stretched to it.
@@ -159,6 +165,7 @@ private:
   std::string ImageSrc_;
   int Width_ = 0;
   int Height_ = 0;
+  TSurfaceTransform Transform_;
   std::unique_ptr<TRuler> HorzRuler_;
   std::unique_ptr<TRuler> VertRuler_;
   std::unique_ptr<TLines> GuideV_;

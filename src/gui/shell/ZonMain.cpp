@@ -37,6 +37,7 @@
 #include "model/Editing.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "model/SurfaceEvents.h"
 #include "objectlist/ListForm.h"
 #include "objectlist/ListTree.h"
 #include "platform/FileError.h"
@@ -1085,8 +1086,7 @@ void TA::BoxMouseMove(const TSurfaceMouseEvent& event) {
   }
   TMap* map = CurrentMap();
   if (!map) return;
-  StatusBar_->SetPanelText(
-      0, QStringLiteral("( %1 , %2 )").arg(event.X - TMap::Margin).arg(event.Y - TMap::Margin));
+  StatusBar_->SetPanelText(0, ToQString(PointerPositionText(*map, event.X, event.Y)));
   zonemap::MouseMove(*map, ShiftOf(event), event.X, event.Y);
 }
 
