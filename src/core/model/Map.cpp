@@ -1,5 +1,6 @@
 #include "model/Map.h"
 
+#include <cmath>
 #include <optional>
 
 #include "document/DocLink.h"
@@ -24,6 +25,9 @@ namespace {
 // What ClearBox paints the surface with before a resize shows the new size.
 constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor White = 0xFFFFFF;
+// The pixel grid: dotted, in silver, so that the picture still shows through.
+constexpr TColor GridColor = 0xC0C0C0;
+constexpr int GridStyle = 2;
 // How near a guideline must be to attract a point.
 constexpr int SnapReach = 15;
 
@@ -35,6 +39,44 @@ bool MayShow(const TArea& area, const TRect& visible, const TSurfaceTransform& t
   constexpr long long Reach = TNodes::HandleReach + 1;
   return b.Left - Reach <= visible.Right && b.Right - 1LL + Reach >= visible.Left &&
          b.Top - Reach <= visible.Bottom && b.Bottom - 1LL + Reach >= visible.Top;
+}
+
+// The lines between the map pixels of the picture that lie in view (surface
+// coordinates, right and bottom inclusive), each on the first surface pixel of the
+// map pixel after it.
+void DrawPixelGrid(TCanvas& canvas, const TSurfaceTransform& transform, int width, int height,
+                   const std::optional<TRect>& visible) {
+  const int left = transform.ToSurface(0);
+  const int top = left;
+  const int right = transform.ToSurface(width);
+  const int bottom = transform.ToSurface(height);
+  TRect shown{left, top, right - 1, bottom - 1};
+  if (visible) {
+    shown.Left = MaxInt(shown.Left, visible->Left);
+    shown.Top = MaxInt(shown.Top, visible->Top);
+    shown.Right = MinInt(shown.Right, visible->Right);
+    shown.Bottom = MinInt(shown.Bottom, visible->Bottom);
+  }
+  if (shown.Left > shown.Right || shown.Top > shown.Bottom) return;
+  canvas.SetPenColor(GridColor);
+  canvas.SetPenStyle(GridStyle);
+  canvas.SetPenMode(TPenMode::Copy);
+  for (int m = MaxInt(1, transform.ToMap(shown.Left) + 1); m < width; ++m) {
+    const int x = transform.ToSurface(m);
+    if (x > shown.Right) break;
+    canvas.MoveTo(x, shown.Top);
+    canvas.LineTo(x, shown.Bottom + 1);
+  }
+  for (int m = MaxInt(1, transform.ToMap(shown.Top) + 1); m < height; ++m) {
+    const int y = transform.ToSurface(m);
+    if (y > shown.Bottom) break;
+    canvas.MoveTo(shown.Left, y);
+    canvas.LineTo(shown.Right + 1, y);
+  }
+}
+
+bool AtLeast(TZoom a, TZoom b) {
+  return static_cast<long long>(a.Num) * b.Den >= static_cast<long long>(b.Num) * a.Den;
 }
 
 }  // namespace
@@ -177,6 +219,9 @@ void TMap::Redraw() {
   // Areas wholly outside the part of the surface in view are passed over: with
   // thousands of them most lie elsewhere, and every one drawn costs the platform.
   const std::optional<TRect> visible = canvas.VisibleRect();
+  const TState& state = State();
+  if (state.PixelGrid && AtLeast(Transform_.Zoom(), PixelGridZoom))
+    DrawPixelGrid(canvas, Transform_, Width_, Height_, visible);
   for (int i = 0; i < ChildCount(); ++i) {
     const TLayer& layer = *LayerAt(i);
     if (!layer.Visible()) continue;
@@ -186,7 +231,6 @@ void TMap::Redraw() {
       area.Draw();
     }
   }
-  const TState& state = State();
   if (state.GuidesVisible) {
     GuideH_->DrawAll();
     GuideV_->DrawAll();
@@ -195,6 +239,41 @@ void TMap::Redraw() {
     CutH_->DrawAll();
     CutV_->DrawAll();
   }
+}
+
+void TMap::SetZoom(TZoom zoom, TPoint anchor) {
+  if (zoom == Transform_.Zoom() || zoom.Num <= 0 || zoom.Den <= 0) return;
+  const TZoom old = Transform_.Zoom();
+  // The surface point under the anchor, as a point of the unzoomed surface, lands
+  // under the anchor again.
+  const auto kept = [&](int pos, int at) {
+    const double unzoomed = (static_cast<double>(pos) + at) * old.Den / old.Num;
+    return static_cast<int>(std::lround(unzoomed * zoom.Num / zoom.Den - at));
+  };
+  const int horz = kept(Box_->HorzScrollPos(), anchor.x);
+  const int vert = kept(Box_->VertScrollPos(), anchor.y);
+  Transform_.SetZoom(zoom);
+  if (!Active()) return;
+  FitBox();
+  HorzRuler_->SetScrollPos(MaxInt(0, horz));
+  VertRuler_->SetScrollPos(MaxInt(0, vert));
+  Box_->Repaint();
+  Redraw();
+}
+
+void TMap::FitInView(int viewWidth, int viewHeight) {
+  const TZoom zoom = FitZoom(Width_, Height_, viewWidth, viewHeight);
+  SetZoom(zoom);
+  if (!Active()) return;
+  // The picture in the middle of the view.
+  const auto middle = [this](int mapLength, int viewLength) {
+    const int picture = Transform_.ToSurface(mapLength) - Transform_.ToSurface(0);
+    return MaxInt(0, Transform_.ToSurface(0) - (viewLength - picture) / 2);
+  };
+  HorzRuler_->SetScrollPos(middle(Width_, viewWidth));
+  VertRuler_->SetScrollPos(middle(Height_, viewHeight));
+  Box_->Repaint();
+  Redraw();
 }
 
 TLayer& TMap::NewLayer() {

@@ -135,9 +135,22 @@ public:
   void FitBox();
   // The whole surface in silver.
   void ClearBox();
-  // Paints the whole surface: margins, picture, areas of the visible layers,
-  // guidelines and cutlines. Only the active map paints.
+  // Paints the whole surface: margins, picture, the pixel grid when zoomed in far
+  // enough, areas of the visible layers, guidelines and cutlines. Only the active map
+  // paints.
   void Redraw();
+
+  // The zoom of the map's view; each map keeps its own. 100 % at first.
+  TZoom Zoom() const { return Transform_.Zoom(); }
+  // Zooms the view, the map point under anchor (a point of the view, from its top-left
+  // corner) staying under it; the surface takes its new size and the map repaints.
+  // Nothing for the same zoom.
+  void SetZoom(TZoom zoom, TPoint anchor = {});
+  // The largest zoom step at which the picture fits a view of viewWidth by viewHeight,
+  // with the picture in the middle of the view.
+  void FitInView(int viewWidth, int viewHeight);
+  // From this zoom up the pixel grid shows (when the PixelGrid setting is on).
+  static constexpr TZoom PixelGridZoom{6, 1};
 
   // A new first layer with a generated name, active.
   TLayer& NewLayer();

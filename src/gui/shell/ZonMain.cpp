@@ -56,6 +56,7 @@
 #include "shell/State.h"
 #include "shell/Rulers.h"
 #include "shell/ToolGlyphs.h"
+#include "shell/ZoomCommands.h"
 #include "source/SourcePage.h"
 #include "source/UserPageChange.h"
 
@@ -95,6 +96,10 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   CreatePopups();
   CreateImagesPage();
   CreateStatusBar();
+  // The zoom panel stands beside the pointer position, before the second panel.
+  Zoom_ = new TZoomCommands(*TabPicture_, *ViewMenu_, *StatusBar_, 1,
+                            {[this] { return CurrentMap(); }, [this] { return Busy(); },
+                             [this] { return IsHtmlPage(); }});
 
   PlatformScope_ = std::make_unique<TPlatformScope>(&MessageUi_, this, ProgressBar_);
   SavedPictureProgress_ =
@@ -311,6 +316,7 @@ void TA::CreateMenus() {
   on(DeleteAreaItem_, &TA::DeleteAreaClick);
 
   QMenu& view = *bar.addMenu(QStringLiteral("&View"));
+  ViewMenu_ = &view;
   RulersItem_ = AddItem(view, "RulersItem", "&Rulers", "Shows or hides the rulers");
   InspItem_ = AddItem(view, "InspItem", "Area &Inspector", "Shows or hides the Area Inspector");
   ListItem_ = AddItem(view, "ListItem", "Object &List", "Shows or hides the Object List");
@@ -488,7 +494,7 @@ void TA::CreateStatusBar() {
   ProgressBar_ = new TQtProgressBar(StatusBar_);
   ProgressBar_->setObjectName(QStringLiteral("ProgressBar"));
   // Over the second panel, 2 pixels from the bar's top.
-  ProgressBar_->setGeometry(PositionPanelWidth + 4, 2, 150, 16);
+  ProgressBar_->setGeometry(PositionPanelWidth + TZoomCommands::PanelWidth + 8, 2, 150, 16);
   Progress_ = std::make_unique<TProgress>(*ProgressBar_);
 }
 
@@ -660,6 +666,7 @@ void TA::UpdateCommands() {
   Enable(PopLayerSettingsItem_, l != nullptr);
   Enable(DeleteLayerItem_, l && !h);
   Enable(PopDeleteLayerItem_, l && !h);
+  if (Zoom_) Zoom_->Update();
 }
 
 // ---------------------------------------------------------------------------------
@@ -707,6 +714,7 @@ void TA::SetChecked(TCheckItem item, bool checked) {
       InspButton_->setChecked(checked);
       break;
     case TCheckItem::HtmlSource: HtmlSourceItem_->setChecked(checked); break;
+    case TCheckItem::PixelGrid: Zoom_->SetPixelGridChecked(checked); break;
     case TCheckItem::HelpEnglish: EnglishItem_->setChecked(checked); break;
     case TCheckItem::HelpRussian: RussianItem_->setChecked(checked); break;
   }
