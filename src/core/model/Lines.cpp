@@ -60,17 +60,23 @@ std::string TLines::LinesTextLines() const {
   return text;
 }
 
-int TLines::FindNear(int position, int tolerance) const {
-  // In 64 bits, so that a position near the ends of int cannot wrap the window.
-  const std::int64_t low = static_cast<std::int64_t>(position) - tolerance;
-  const std::int64_t high = static_cast<std::int64_t>(position) + tolerance;
+namespace {
+
+// The index of the line whose place (placeOf of its position) lies nearest to at within
+// tolerance, the first of two at the same distance; -1 when none. Places grow with the
+// positions, so the walk stops at the first line past the reach. In 64 bits, so that a
+// place near the ends of int cannot wrap the window.
+template <class TPlaceOf>
+int Nearest(const TLines& lines, std::int64_t at, int tolerance, TPlaceOf placeOf) {
+  const std::int64_t low = at - tolerance;
+  const std::int64_t high = at + tolerance;
   int best = -1;
   std::int64_t bestDistance = 0;
-  for (int i = 0; i < Count(); ++i) {
-    const std::int64_t v = FirstIntAt(i);
-    if (v > high) break;
-    if (v < low) continue;
-    const std::int64_t distance = v < position ? position - v : v - position;
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::int64_t place = placeOf(lines.Position(i));
+    if (place > high) break;
+    if (place < low) continue;
+    const std::int64_t distance = place < at ? at - place : place - at;
     if (best == -1 || distance < bestDistance) {
       best = i;
       bestDistance = distance;
@@ -79,24 +85,14 @@ int TLines::FindNear(int position, int tolerance) const {
   return best;
 }
 
+}  // namespace
+
+int TLines::FindNear(int position, int tolerance) const {
+  return Nearest(*this, position, tolerance, [](int v) { return std::int64_t{v}; });
+}
+
 int TLines::FindNearOnSurface(int at, int tolerance) const {
-  // At 100 % a map pixel is a screen pixel, and the walk in map coordinates is the same.
-  if (Transform_->Actual()) return FindNear(Transform_->ToMap(at), tolerance);
-  const std::int64_t low = static_cast<std::int64_t>(at) - tolerance;
-  const std::int64_t high = static_cast<std::int64_t>(at) + tolerance;
-  int best = -1;
-  std::int64_t bestDistance = 0;
-  for (int i = 0; i < Count(); ++i) {
-    const std::int64_t drawn = Transform_->Centre(Position(i));
-    if (drawn > high) break;
-    if (drawn < low) continue;
-    const std::int64_t distance = drawn < at ? at - drawn : drawn - at;
-    if (best == -1 || distance < bestDistance) {
-      best = i;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return Nearest(*this, at, tolerance, [this](int v) { return Transform_->WideCentre(v); });
 }
 
 void TLines::DrawLine(int position, bool normal) const {
