@@ -623,6 +623,8 @@ TArea* TA::CurrentArea() const {
   return layer ? layer->ActiveArea() : nullptr;
 }
 
+TZoomCommands& TA::ZoomCommands() const { return *Zoom_; }
+
 bool TA::Busy() const { return Doc_ && Doc_->Busy(); }
 
 void TA::Enable(QAction* item, bool enabled) { item->setEnabled(enabled); }
@@ -714,7 +716,9 @@ void TA::SetChecked(TCheckItem item, bool checked) {
       InspButton_->setChecked(checked);
       break;
     case TCheckItem::HtmlSource: HtmlSourceItem_->setChecked(checked); break;
-    case TCheckItem::PixelGrid: Zoom_->SetPixelGridChecked(checked); break;
+    case TCheckItem::PixelGrid:
+      if (Zoom_) Zoom_->SetPixelGridChecked(checked);
+      break;
     case TCheckItem::HelpEnglish: EnglishItem_->setChecked(checked); break;
     case TCheckItem::HelpRussian: RussianItem_->setChecked(checked); break;
   }

@@ -122,7 +122,7 @@ public:
   // The "HTML Source" page and the user's page changes of the page control.
   TSourcePage& SourcePage() const { return *TabHtml_; }
   TUserPageChange& PageChange() const { return *PageChange_; }
-  TZoomCommands& ZoomCommands() const { return *Zoom_; }
+  TZoomCommands& ZoomCommands() const;
   TANewMap& NewMapDialog() const { return *NewMap_; }
   // The settings dialogs, also opened from the Object List's nodes.
   TAMapSet& MapSettings() const { return *MapSet_; }
@@ -266,7 +266,7 @@ private:
   TSourcePage* TabHtml_ = nullptr;
   TUserPageChange* PageChange_ = nullptr;
   std::unique_ptr<TRulers> Rulers_;
-  TZoomCommands* Zoom_ = nullptr;  // owned by the "Images" page
+  QPointer<TZoomCommands> Zoom_;  // owned by the "Images" page
   QMenu* ViewMenu_ = nullptr;
 
   QToolBar* ToolBar_ = nullptr;

@@ -33,7 +33,7 @@ QString ZoomText(TZoom zoom) { return QStringLiteral("%1 %").arg(zoom.Percent())
 
 TZoomCommands::TZoomCommands(TImagesPage& page, QMenu& view, QStatusBar& statusBar,
                              int panelIndex, THooks hooks)
-    : QObject(&page), Page_(page), Hooks_(std::move(hooks)) {
+    : QObject(&page), Page_(page), Box_(&page.Box()), Hooks_(std::move(hooks)) {
   view.addSeparator();
   ZoomInItem_ = AddItem(view, "ZoomInItem", "Zoom I&n", "Shows the map larger");
   ZoomOutItem_ = AddItem(view, "ZoomOutItem", "Zoom &Out", "Shows the map smaller");
@@ -126,7 +126,7 @@ void TZoomCommands::PixelGridClick() {
 }
 
 bool TZoomCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &Page_.Box() && event->type() == QEvent::Wheel) {
+  if (watched == Box_ && event->type() == QEvent::Wheel) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
       const int delta = wheel->angleDelta().y();

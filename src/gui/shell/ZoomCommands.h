@@ -66,6 +66,9 @@ private:
   void PixelGridClick();
 
   TImagesPage& Page_;
+  // The surface whose wheel is watched; compared only, as its events may come while the
+  // page is being taken down.
+  const QObject* Box_;
   THooks Hooks_;
   QAction* ZoomInItem_ = nullptr;
   QAction* ZoomOutItem_ = nullptr;
