@@ -17,7 +17,6 @@ namespace {
 
 constexpr TShiftState LeftDown{.Left = true};
 constexpr TShiftState NoButton{};
-constexpr int Arrow = 1;
 constexpr int RectTool = 2;
 constexpr int CircleTool = 3;
 constexpr int PolygonTool = 4;
@@ -33,15 +32,8 @@ struct TZoomWorld {
   TLayer& Layer = W.Layer(Map, "L1");
 
   explicit TZoomWorld(TZoom zoom) {
-    Map.SetWidth(200);
-    Map.SetHeight(100);
     Map.SetZoom(zoom);
-    State().SetTool(Arrow);
-    State().SetSnap(true);
-    State().SetGuidesVisible(true);
-    State().SetCutlinesVisible(true);
-    W.Doc.SetModified(false);
-    W.ClearLogs();
+    W.ReadyForEditing(Map);
   }
 
   TState& State() { return W.Settings.Get(); }
