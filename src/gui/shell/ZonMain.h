@@ -66,6 +66,7 @@ class TQtTreeMirror;
 class TRulers;
 class TSourcePage;
 class TUserPageChange;
+class TZoomCommands;
 class TStateScope;
 struct TSurfaceMouseEvent;
 enum class TAreaOrder;
@@ -122,6 +123,7 @@ public:
   // The "HTML Source" page and the user's page changes of the page control.
   TSourcePage& SourcePage() const { return *TabHtml_; }
   TUserPageChange& PageChange() const { return *PageChange_; }
+  TZoomCommands& ZoomCommands() const;
   TANewMap& NewMapDialog() const { return *NewMap_; }
   // The settings dialogs, also opened from the Object List's nodes.
   TAMapSet& MapSettings() const { return *MapSet_; }
@@ -270,6 +272,8 @@ private:
   TSourcePage* TabHtml_ = nullptr;
   TUserPageChange* PageChange_ = nullptr;
   std::unique_ptr<TRulers> Rulers_;
+  QPointer<TZoomCommands> Zoom_;  // owned by the "Images" page
+  QMenu* ViewMenu_ = nullptr;
 
   QToolBar* ToolBar_ = nullptr;
   QToolButton* NewButton_ = nullptr;
