@@ -86,9 +86,10 @@ bool StripCommonDirs(std::string_view& target, std::string_view& base) {
   return removed;
 }
 
-// scheme "://" as in http://host/, or one of the schemes written without it (mailto:,
-// data:, javascript:). A file name with a colon (a:b.gif) has no scheme.
-bool HasUrlScheme(std::string_view text) {
+// A picture's path that is a URL: scheme "://" as in http://host/, or one of the schemes
+// written without it (data:, mailto:, javascript:). A file name with a colon (a:b.gif)
+// is a file.
+bool IsPictureUrl(std::string_view text) {
   auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   if (text.empty() || !isAlpha(text[0])) return false;
@@ -128,6 +129,18 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 }  // namespace
+
+bool HasUrlScheme(std::string_view text) {
+  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !isAlpha(text[0])) return false;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':') return true;
+    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return false;
+}
 
 TColor ColorFromName(std::string_view name, TColor defaultValue) {
   for (const TNamedColor& color : ColorTable)
@@ -172,7 +185,7 @@ std::string MakeRelativePath(std::string_view target, std::string_view baseDir) 
 }
 
 std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir) {
-  if (relative.starts_with('/') || HasUrlScheme(relative)) return std::string(relative);
+  if (relative.starts_with('/') || IsPictureUrl(relative)) return std::string(relative);
   int ups = 0;
   for (;;) {
     std::string_view rest = relative;
@@ -187,7 +200,7 @@ std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir
   return result;
 }
 
-bool IsWebAbsolute(std::string_view src) { return src.starts_with('/') || HasUrlScheme(src); }
+bool IsWebAbsolute(std::string_view src) { return src.starts_with('/') || IsPictureUrl(src); }
 
 std::string FileStem(std::string_view path) {
   const std::size_t slash = path.rfind('/');

@@ -40,6 +40,8 @@ std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir
 // A SRC or HREF of a page that no folder changes: a URL, a path from the site's root
 // (/img/x.gif) or one from the protocol's (//cdn.example.com/x.gif).
 bool IsWebAbsolute(std::string_view src);
+// The text starts with a URL scheme and ":" (http:, file:, mailto: ...).
+bool HasUrlScheme(std::string_view text);
 
 // The file name without folder and extension: /img/logo.gif gives logo.
 std::string FileStem(std::string_view path);
