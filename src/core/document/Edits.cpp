@@ -111,9 +111,11 @@ void ConvertAreaShape(TLayer& layer, TAreaShape to) {
   if (TArea* made = layer.ActiveArea()) log.RecordInsert(*made);
 }
 
-TMap& NewMapForImage(TDoc& doc, const std::string& imageFile) {
+TMap& NewMapForImage(TDoc& doc, const std::string& imageFile, int width, int height) {
   TEditStep step(doc.EditLog(), "New Map", TStepKind::Page);
   TMap& map = AddMapForImage(doc, imageFile);
+  map.SetWidth(width);
+  map.SetHeight(height);
   doc.EditLog().RecordInsert(map);
   return map;
 }

@@ -45,7 +45,9 @@ void OrderArea(TLayer& layer, TAreaOrder how);
 void ConvertAreaShape(TLayer& layer, TAreaShape to);
 // New Map: for a picture file, or for an IMG tag of the page (AddMapForImage,
 // CreateMapFromImgTag).
-TMap& NewMapForImage(TDoc& doc, const std::string& imageFile);
+// A width or height below 0 leaves the picture's own.
+TMap& NewMapForImage(TDoc& doc, const std::string& imageFile, int width = -1,
+                     int height = -1);
 TMap* NewMapFromImgTag(TDoc& doc, TTextRange range);
 
 }  // namespace zonemap

@@ -6,16 +6,12 @@
 #include "document/Doc.h"
 #include "document/DocObserver.h"
 #include "document/Project.h"
-#include "document/Sync.h"
 #include "model/Map.h"
 #include "platform/TabStrip.h"
 
 namespace zonemap {
 
 namespace {
-
-// Text kept on either side of a rewritten part of the page, to find it again.
-constexpr std::size_t TextContext = 64;
 
 std::size_t Size(const std::vector<int>& path) { return path.size() * sizeof(int); }
 
@@ -47,17 +43,14 @@ void THistory::BeginStep(const std::string& caption) {
   Open_ = TStep{};
   Open_.Caption = caption;
   SavedInStep_ = false;
-  TextBefore_ = Doc_.Html.Text;
   Pending_.clear();
 }
 
 void THistory::BeginPageStep(const std::string& caption) {
   if (Applying_) return;
-  const bool outer = Depth_ == 0;
   BeginStep(caption);
-  if (!outer) return;
+  if (Open_.Page) return;
   Open_.Page = true;
-  WriteMapTags(Doc_);
   TextBefore_ = Doc_.Html.Text;
 }
 
@@ -132,9 +125,8 @@ void THistory::Commit() {
   Pending_.clear();
   TStep step = std::move(Open_);
   Open_ = TStep{};
-  if (step.Page) WriteMapTags(Doc_);
   const std::string& now = Doc_.Html.Text;
-  if (now != TextBefore_) {
+  if (step.Page && now != TextBefore_) {
     const std::string& was = TextBefore_;
     std::size_t head = 0;
     const std::size_t shorter = std::min(was.size(), now.size());
@@ -142,12 +134,11 @@ void THistory::Commit() {
     std::size_t tail = 0;
     while (tail < shorter - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
       ++tail;
-    const std::size_t front = head - std::min(head, TextContext);
-    const std::size_t back = std::min(tail, TextContext);
     step.Text.Changed = true;
-    step.Text.Pos = front;
-    step.Text.Before = was.substr(front, was.size() - tail + back - front);
-    step.Text.After = now.substr(front, now.size() - tail + back - front);
+    step.Text.Head = head;
+    step.Text.Tail = tail;
+    step.Text.Middle = now.substr(head, now.size() - tail - head);
+    step.Text.Before = std::move(TextBefore_);
   }
   std::string().swap(TextBefore_);
   const bool saved = std::exchange(SavedInStep_, false);
@@ -156,7 +147,7 @@ void THistory::Commit() {
     return;
   }
   step.Bytes = sizeof(TStep) + step.Caption.size() + step.Text.Before.size() +
-               step.Text.After.size();
+               step.Text.Middle.size();
   for (const TChange& change : step.Changes)
     step.Bytes += sizeof(TChange) + change.Before.size() + change.After.size() +
                   Size(change.Path) + Size(change.To);
@@ -224,9 +215,7 @@ void THistory::Apply(const TStep& step, bool forward) {
     map->DragMode = TMap::ModeIdle;
     map->DragTarget = std::monostate{};
   }
-  // The text first, while the maps are still those it was written from; the maps' hooks
-  // leave the text alone meanwhile.
-  if (step.Page) WriteMapTags(Doc_);
+  // The maps' hooks leave the text alone meanwhile.
   ApplyText(step.Text, forward);
   if (forward) {
     for (const TChange& change : step.Changes) ApplyChange(change, true);
@@ -284,23 +273,17 @@ void THistory::ApplyChange(const TChange& change, bool forward) {
 
 void THistory::ApplyText(const TTextChange& text, bool forward) {
   if (!text.Changed) return;
-  const std::string& from = forward ? text.Before : text.After;
-  const std::string& to = forward ? text.After : text.Before;
-  std::string& page = Doc_.Html.Text;
-  std::size_t at = std::string::npos;
-  if (page.compare(text.Pos, from.size(), from) == 0) {
-    at = text.Pos;
-  } else {
-    // A synchronisation since rewrote other maps' blocks: the part is found nearest to
-    // where it stood. Not found at all, the page stays as it is.
-    const std::size_t after = page.find(from, text.Pos);
-    const std::size_t before = page.rfind(from, text.Pos);
-    if (after == std::string::npos) at = before;
-    else if (before == std::string::npos) at = after;
-    else at = after - text.Pos < text.Pos - before ? after : before;
+  const std::string& was = text.Before;
+  if (!forward) {
+    Doc_.Html.Text = was;
+    return;
   }
-  if (at == std::string::npos) return;
-  page.replace(at, from.size(), to);
+  std::string now;
+  now.reserve(text.Head + text.Middle.size() + text.Tail);
+  now.append(was, 0, text.Head);
+  now += text.Middle;
+  now.append(was, was.size() - text.Tail, text.Tail);
+  Doc_.Html.Text = std::move(now);
 }
 
 void THistory::FixTabs() {

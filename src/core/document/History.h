@@ -87,14 +87,16 @@ private:
     std::string Before;
     std::string After;
   };
-  // The part of the page's working text a step rewrote, with some text on either side
-  // so that it is found again after a synchronisation moved it: Before stood at Pos
-  // before the step, After stands there after it.
+  // The page's working text around a page step: the whole text before it, and what the
+  // step put in place of Before's bytes [Head, size - Tail). The maps' tags in it are
+  // rewritten from the maps at every synchronisation, so the text as it was is the text
+  // to go back to, whatever synchronisations came since.
   struct TTextChange {
     bool Changed = false;
-    std::size_t Pos = 0;
     std::string Before;
-    std::string After;
+    std::size_t Head = 0;
+    std::size_t Tail = 0;
+    std::string Middle;
   };
   struct TStep {
     std::string Caption;
@@ -102,7 +104,7 @@ private:
     TTextChange Text;
     std::size_t Bytes = 0;
     bool Marks = false;
-    // Begun with BeginPageStep: its text is that of the maps' tags in step.
+    // Begun with BeginPageStep: the step may rewrite the page's text.
     bool Page = false;
   };
   struct TPending {

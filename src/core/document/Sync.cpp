@@ -665,19 +665,15 @@ void SyncMaps(TDoc& doc, bool write) {
   THtmlText& html = doc.Html;
   if (!write) html.LoadText();
   if (write) {
-    WriteMapTags(doc);
+    TMapTagTexts texts;
+    texts.Img = [](const TMap& map) { return map.ImgTag(); };
+    texts.Block = [](const TMap& map) { return map.MapBlock(); };
+    texts.InPageStyle = true;
+    ReplaceMapTags(doc, texts);
     html.StoreText();
   } else {
     LocateMapTags(doc, nullptr);
   }
-}
-
-void WriteMapTags(TDoc& doc) {
-  TMapTagTexts texts;
-  texts.Img = [](const TMap& map) { return map.ImgTag(); };
-  texts.Block = [](const TMap& map) { return map.MapBlock(); };
-  texts.InPageStyle = true;
-  ReplaceMapTags(doc, texts);
 }
 
 void ReplaceMapTags(TDoc& doc, const TMapTagTexts& texts) { LocateMapTags(doc, &texts); }

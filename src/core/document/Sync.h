@@ -41,9 +41,6 @@ void SyncFromSource(TDoc& doc);
 // without, the editor's text is loaded and only missing tags are inserted.
 void SyncMaps(TDoc& doc, bool write);
 
-// Every map's IMG tag and block rewritten in the working text, as SyncMaps with write
-// does, the editor left as it is.
-void WriteMapTags(TDoc& doc);
 // The texts ReplaceMapTags puts in place of a map's IMG tag and MAP block.
 struct TMapTagTexts {
   std::function<std::string(const TMap&)> Img;

@@ -216,13 +216,11 @@ TEST(SyncFromSource, DeletedImgTagIsAnnouncedAndComesBackAfterBody) {
   w.ExpectBoxes(1);
   SyncFromSource(w.Doc);
   EXPECT_EQ(w.TakeMessages(), (std::vector<std::string>{ImgAddedText("m1")}));
-  // Only the working text has it until the source page is entered again. The text typed
-  // is a step of the history, which keeps the maps' tags of the working text in step.
+  // Only the working text has it until the source page is entered again.
   EXPECT_EQ(w.Editor.GetText(), edited);
-  EXPECT_EQ(w.Doc.Html.Text,
-            "<HTML>\r\n<BODY>\r\n" + GenImg + "\r\n\r\n<P>x</P>\r\n<MAP NAME=\"m1\">\r\n"
-            "     <AREA SHAPE=\"RECT\" HREF=\"x.html\" ALT=\"caf\xC3\xA9\" COORDS=\"1,2, 3,4\">\r\n"
-            "</MAP>\r\n</BODY>\r\n</HTML>\r\n");
+  EXPECT_EQ(w.Doc.Html.Text, "<HTML>\r\n<BODY>\r\n" + GenImg + "\r\n\r\n<P>x</P>\r\n"
+                             "<MAP NAME=\"m1\">\r\n<AREA COORDS=\"1,2,3,4\">\r\n</MAP>\r\n"
+                             "</BODY>\r\n</HTML>\r\n");
   w.Main.HtmlPage = false;
   SyncToSource(w.Doc);
   EXPECT_TRUE(w.Ui.Shown.empty());
