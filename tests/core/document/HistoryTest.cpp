@@ -294,8 +294,12 @@ TEST(History, AStepKeepsTheChangeNotTheDocument) {
   const std::string coords = area.CoordsText();
   {
     TEditStep step(w.Doc.EditLog(), "Move Area", area, TEditScope::Whole);
+    area.BeginDrag();
     area.DragTo(area.Points().X(0) + 3, area.Points().Y(0) + 3);
+    area.EndDrag(true);
   }
+  ASSERT_NE(w.AreaAt(0, 10000).CoordsText(), coords);
+  EXPECT_GT(w.Doc.History.Bytes(), 0u);
   EXPECT_LT(w.Doc.History.Bytes(), 2048u);
   w.Doc.History.Undo();
   EXPECT_EQ(w.AreaAt(0, 10000).CoordsText(), coords);
