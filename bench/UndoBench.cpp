@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMedian.h"
 #include "document/Doc.h"
 #include "document/Edits.h"
 #include "document/Import.h"
@@ -29,6 +30,7 @@ namespace {
 
 using namespace zonemap;
 using Clock = std::chrono::steady_clock;
+using zonemap::bench::Median;
 
 constexpr int Areas = 20000;
 
@@ -52,13 +54,6 @@ double Seconds(const std::function<void()>& run) {
   const auto start = Clock::now();
   run();
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 TArea& MiddleArea(TDoc& doc) {
