@@ -120,6 +120,7 @@ bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs) {
   while (TNodeData* map = doc.LastChild()) map->DeleteTree(1);
   doc.Html.Text = StartPageText;
   doc.Html.StoreText();
+  doc.History.Clear();
   return true;
 }
 
@@ -145,6 +146,8 @@ bool OpenDocument(TDoc& doc, const std::string& fileName, const TSaveAsDialog& s
     SetHtmlCopyName(doc, HtmlCopyOf(fileName));
   }
   State().AddRecentFile(fileName);
+  // Reading the file is no step of the new document.
+  doc.History.Clear();
   doc.SetModified(false);
   return true;
 }
