@@ -82,16 +82,8 @@ std::string PartPage(const TMap& map, TRect core, int column, int row, const TPa
   // Names and texts in the quotes that read them back, as the page's own tags have them,
   // and in the case and closing of the map's tags.
   const TTagStyle& style = map.TagStyle;
-  const auto size = [&style](int n) {
-    return style.Lower ? "\"" + std::to_string(n) + "\"" : std::to_string(n);
-  };
-  const std::string imageTag =
-      "<" + style.Word("IMG") + " " + style.Word("SRC") + "=" +
-      QuoteText(NameOnly(PartFileName(map, column, row))) + " " + style.Word("USEMAP") + "=" +
-      QuoteText("#" + map.Name()) + " " + style.Word("WIDTH") + "=" +
-      size(PartImageWidth(map, core)) + " " + style.Word("HEIGHT") + "=" +
-      size(PartImageHeight(map, core)) + map.ImgAttrs.BuildAttrs() +
-      std::string(TTagStyle::Close(style.SelfClosedImg));
+  const std::string imageTag = map.ImgTagFor(NameOnly(PartFileName(map, column, row)),
+                                             PartImageWidth(map, core), PartImageHeight(map, core));
 
   std::string block = "<" + style.Word("MAP") + " " + style.Word("NAME") + "=" +
                       QuoteText(map.Name()) + map.MapAttrs.BuildAttrs() + ">\r\n";

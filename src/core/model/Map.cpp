@@ -127,17 +127,18 @@ TMap::~TMap() {
   ClearBox();
 }
 
-std::string TMap::ImgTag() const {
+std::string TMap::ImgTag() const { return ImgTagFor(SrcText(), Width_, Height_); }
+
+std::string TMap::ImgTagFor(std::string_view src, int width, int height) const {
   const TTagStyle& style = TagStyle;
   // A name or path with a quote in it (from the page) must read back as it is. In lower
   // case (an XHTML or HTML5 page) every value is quoted.
   const auto size = [&style](int n) {
     return style.Lower ? "\"" + std::to_string(n) + "\"" : std::to_string(n);
   };
-  return "<" + style.Word("IMG") + " " + style.Word("SRC") + "=" +
-         QuoteText(SrcText()) + " " + style.Word("USEMAP") +
-         "=" + QuoteText("#" + Name()) + " " + style.Word("WIDTH") + "=" + size(Width_) + " " +
-         style.Word("HEIGHT") + "=" + size(Height_) + ImgAttrs.BuildAttrs() +
+  return "<" + style.Word("IMG") + " " + style.Word("SRC") + "=" + QuoteText(src) + " " +
+         style.Word("USEMAP") + "=" + QuoteText("#" + Name()) + " " + style.Word("WIDTH") + "=" +
+         size(width) + " " + style.Word("HEIGHT") + "=" + size(height) + ImgAttrs.BuildAttrs() +
          std::string(TTagStyle::Close(style.SelfClosedImg));
 }
 

@@ -143,6 +143,8 @@ public:
   // "<IMG SRC=... USEMAP=... WIDTH=... HEIGHT=...>" with ImgAttrs, SRC relative to the
   // document's folder; no line break.
   std::string ImgTag() const;
+  // The same tag for another picture and size (a part of the map when it is cut).
+  std::string ImgTagFor(std::string_view src, int width, int height) const;
   // The MAP start line, the AREA lines of the exportable layers in order, "</MAP>".
   std::string MapBlock() const;
 
