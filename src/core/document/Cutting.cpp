@@ -78,7 +78,6 @@ TPicture BlankPart(int width, int height) {
 
 std::string PartPage(const TMap& map, TRect core, int column, int row, const TPagePieces& page) {
   const TPartMargins m = PartMargins(map, core);
-  // Names and texts in the quotes that read them back, as the page's own tags have them.
   // Names and texts in the quotes that read them back, as the page's own tags have them,
   // and in the case and closing of the map's tags.
   const TTagStyle& style = map.TagStyle;
