@@ -1,8 +1,5 @@
 #include "BatchSession.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "document/DocFiles.h"
 
 namespace zonemap {
@@ -15,14 +12,6 @@ bool TBatchSession::Open(const std::string& fileName) {
   // The project reader tells a refusal (not a project, a newer version, a tag out of
   // place) only by its plain message box; a project it read shows none.
   return !(IsProjectFile(fileName) && Ui.Plain > plainBefore);
-}
-
-std::string AbsoluteFileName(const std::string& path) {
-  if (path.empty()) return path;
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) return path;
-  return absolute.lexically_normal().string();
 }
 
 }  // namespace zonemap

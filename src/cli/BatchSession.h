@@ -10,6 +10,7 @@
 #include "document/Doc.h"
 #include "platform/Platform.h"
 #include "shell/State.h"
+#include "shell/Utils.h"
 
 namespace zonemap {
 
@@ -35,10 +36,5 @@ public:
   TPlatformScope Scope{&Ui};
   TDoc Doc;
 };
-
-// The path made absolute against the working folder, with "." and ".." resolved, as
-// a file dialog would hand it over: the document's folder is the base of relative
-// picture paths.
-std::string AbsoluteFileName(const std::string& path);
 
 }  // namespace zonemap

@@ -120,6 +120,11 @@ TMsgResult AskSaveFile(std::string_view name) {
   return Show(Join("Save file ", name, "?"), TMsgKind::Confirmation, mbYes | mbNo | mbCancel);
 }
 
+bool AskSaveOverChangedFile(std::string_view name) {
+  return Show(Join(name, " was changed by another program since it was opened. Save over it?"),
+              TMsgKind::Confirmation, mbYes | mbNo) == TMsgResult::Yes;
+}
+
 void MsgForeignMap(std::string_view name) {
   Plain(Join("Some image needs a map in another document ( USEMAP=\"", name,
              "\" ).\r\nSorry, but this version of Zonemap works with maps only in the same "

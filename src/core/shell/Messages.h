@@ -38,6 +38,8 @@ void MsgNoImageForLayer();
 void MsgNameInUse(std::string_view name);
 // Yes, No or Cancel.
 TMsgResult AskSaveFile(std::string_view name);
+// True for Yes: the file changed on the disk since it was opened or last saved.
+bool AskSaveOverChangedFile(std::string_view name);
 void MsgForeignMap(std::string_view name);
 void MsgBadAttrName(std::string_view name);
 void MsgBadAttrValue(std::string_view value);

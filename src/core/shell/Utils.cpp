@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 
 #include "platform/MessageUi.h"
@@ -198,6 +200,14 @@ std::string SiblingFileName(std::string_view path, std::string_view suffix) {
   result += FileStem(path);
   result += suffix;
   return result;
+}
+
+std::string AbsoluteFileName(std::string_view name) {
+  if (name.empty()) return std::string();
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(name), error);
+  if (error) return std::string(name);
+  return absolute.lexically_normal().string();
 }
 
 bool FileCanOpen(const std::string& name) {

@@ -40,6 +40,10 @@ std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir
 std::string FileStem(std::string_view path);
 // The folder of path, its stem and suffix: (/img/a1.gif, ".html") gives /img/a1.html.
 std::string SiblingFileName(std::string_view path, std::string_view suffix);
+// The name made absolute against the working folder, "." and ".." taken out, as a file
+// dialog would hand it over: the document's folder is the base of relative picture
+// paths. An empty name stays empty.
+std::string AbsoluteFileName(std::string_view name);
 // True when name is not empty and names a file that can be opened for reading.
 bool FileCanOpen(const std::string& name);
 

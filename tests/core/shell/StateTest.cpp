@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -426,13 +427,23 @@ TEST(StateLocation, TheEnvironmentNamesTheFile) {
   }
   ASSERT_FALSE(ProgramDir().empty());
   EXPECT_EQ(ProgramDir().back(), '/');
-  // A portable copy keeps its file beside the program when it can.
   TEnvScope none("ZONEMAP_INI", nullptr);
+  TScratchFolder config;
+  TEnvScope xdg("XDG_CONFIG_HOME", config.Path.c_str());
   const std::string beside = ProgramDir() + "Zonemap.ini";
-  if (::access(beside.c_str(), F_OK) == 0 || ::access(ProgramDir().c_str(), W_OK) == 0)
-    EXPECT_EQ(IniFileName(), beside);
-  else
-    EXPECT_NE(IniFileName().find("/zonemap/Zonemap.ini"), std::string::npos);
+  ASSERT_NE(::access(beside.c_str(), F_OK), 0) << "a stray " << beside;
+  // A folder the program may write (the test's own build folder) is not enough: an
+  // installed copy run by root would leave a file in a folder no package owns.
+  ASSERT_EQ(::access(ProgramDir().c_str(), W_OK), 0);
+  EXPECT_EQ(IniFileName(), config.File("zonemap/Zonemap.ini"));
+  // A portable copy keeps its file beside the program when one already stands there.
+  std::ofstream(beside) << "[Main]\n";
+  EXPECT_EQ(IniFileName(), beside);
+  std::filesystem::remove(beside);
+  // Without XDG_CONFIG_HOME: ~/.config.
+  TEnvScope noXdg("XDG_CONFIG_HOME", nullptr);
+  TEnvScope home("HOME", config.Path.c_str());
+  EXPECT_EQ(IniFileName(), config.File(".config/zonemap/Zonemap.ini"));
 }
 
 TEST(StateLocation, WithoutAScopeABuiltInStateHoldsTheDefaults) {
