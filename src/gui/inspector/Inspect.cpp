@@ -10,6 +10,7 @@
 
 #include "help/Help.h"
 #include "inspector/Insp.h"
+#include "platform/ToolWindow.h"
 #include "inspector/QtInspGrid.h"
 #include "platform/QtText.h"
 #include "shell/State.h"
@@ -148,8 +149,9 @@ void TAInsp::resizeEvent(QResizeEvent* event) {
 
 void TAInsp::closeEvent(QCloseEvent* event) {
   event->accept();
-  // The setting hides the window and releases the View menu's check and the button.
-  State().SetInspVisible(false);
+  // The setting hides the window and releases the View menu's check and the button;
+  // not at the program's end, which closes every window after the main one.
+  if (!MainWindowClosed(*this)) State().SetInspVisible(false);
 }
 
 void TAInsp::FormResize() {

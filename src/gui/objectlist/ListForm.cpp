@@ -12,6 +12,7 @@
 
 #include "document/Doc.h"
 #include "model/Area.h"
+#include "platform/ToolWindow.h"
 #include "model/Layer.h"
 #include "model/Map.h"
 #include "objectlist/ListTree.h"
@@ -295,7 +296,9 @@ void TAList::Settings1Click() {
 
 void TAList::closeEvent(QCloseEvent* event) {
   // The close box hides the window the way the View menu does, and the setting follows.
-  State().SetListVisible(false);
+  // The program's end closes every window after the main one has gone: then the window
+  // was shown at exit and is shown again at the next start.
+  if (!MainWindowClosed(*this)) State().SetListVisible(false);
   QWidget::closeEvent(event);
 }
 

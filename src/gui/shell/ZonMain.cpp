@@ -53,7 +53,9 @@
 #include "shell/Messages.h"
 #include "shell/Progress.h"
 #include "shell/State.h"
+#include "platform/TermSignal.h"
 #include "shell/Rulers.h"
+#include "shell/ScreenPlace.h"
 #include "shell/ToolGlyphs.h"
 #include "source/SourcePage.h"
 #include "source/UserPageChange.h"
@@ -150,6 +152,11 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   connect(NewMapButton_, &QToolButton::clicked, this, [this] { NewMapClick(); });
 
   Links_ = std::make_unique<TALinks>(this);
+  TermSignal_ = std::make_unique<TTermSignal>([this] {
+    // The settings are written while every window is still as the user left it.
+    StopApplication();
+    QCoreApplication::exit(0);
+  });
 }
 
 TA::~TA() {
@@ -748,7 +755,10 @@ void TA::RebuildReopenMenu() {
   }
 }
 
-void TA::PlaceWindow(TPlacedWindow window, const TWindowPlace& place) {
+void TA::PlaceWindow(TPlacedWindow window, const TWindowPlace& stored) {
+  // The settings file may hold anything: a window as large as the numbers allow would
+  // take gigabytes, one far off the screen could never be reached.
+  const TWindowPlace place = HeldToScreen(stored);
   switch (window) {
     case TPlacedWindow::Main:
       move(place.Left, place.Top);

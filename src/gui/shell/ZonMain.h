@@ -50,6 +50,7 @@ class TAList;
 class TAMapSet;
 class TANewMap;
 class TAOpt;
+class TTermSignal;
 class TAdvStatusBar;
 class TArea;
 class TDoc;
@@ -243,6 +244,9 @@ private:
   std::unique_ptr<TAGuide> Guide_;
   std::unique_ptr<TACut> Cut_;
   std::unique_ptr<TALinks> Links_;
+  // SIGTERM ends the program as File › Exit does, but without the save question: no one
+  // is there to answer it, and the document is not saved silently.
+  std::unique_ptr<TTermSignal> TermSignal_;
 
   // The views the document is made over. The Object List window owns the tree and its
   // mirror, and its life brackets the document's: it runs the start when made and the
