@@ -7,7 +7,7 @@
 
 namespace zonemap {
 
-// True when the main window the tool window belongs to is no longer shown.
+// True when the main window the tool window belongs to was shown and has been closed.
 bool MainWindowClosed(const QWidget& toolWindow);
 
 }  // namespace zonemap

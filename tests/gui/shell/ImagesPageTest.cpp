@@ -171,10 +171,11 @@ TEST(ImagesPage, RulersShowTheCurrentMapsScale) {
   const QImage strip = top.grab().toImage();
   ASSERT_EQ(strip.height(), 20);
   const QRgb background = strip.pixel(126, 19);
-  // The tick of 100 (10 pixels long) at strip x 21 + 100, none between the ticks.
+  // The tick of 100 (10 pixels long) at strip x 21 + 100, none between the ticks. Only
+  // the ticks are looked at, below the numbers, whose glyphs depend on the font.
   EXPECT_NE(strip.pixel(121, 19), background);
   EXPECT_NE(strip.pixel(121, 11), background);
-  EXPECT_EQ(strip.pixel(121, 8), strip.pixel(124, 8));
+  for (int x = 122; x < 131; ++x) EXPECT_EQ(strip.pixel(x, 17), background) << x;
   // The tick of 110 is 4 pixels long.
   EXPECT_NE(strip.pixel(131, 17), background);
   EXPECT_EQ(strip.pixel(131, 14), background);
