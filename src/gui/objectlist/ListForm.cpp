@@ -276,7 +276,11 @@ void TAList::Delete1Click() {
     // same, as with the main window's command.
     doc->SetModified(true);
   } else if (node->Level() == AreaLevel) {
+    // An area that was not the selected one goes without a change of selection, whose
+    // redraw would have taken it off the picture: the map is drawn again here.
+    TMap* shown = dynamic_cast<TMap*>(node->Parent() ? node->Parent()->Parent() : nullptr);
     node->DeleteTree(AreaLevel);
+    if (shown) shown->Redraw();
   }
   doc->EnsureActiveMap();
 }

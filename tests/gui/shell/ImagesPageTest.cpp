@@ -4,9 +4,13 @@
 #include <QScrollBar>
 #include <QFrame>
 #include <QTabBar>
+#include <QContextMenuEvent>
+#include <QTreeWidget>
 
 #include "MainWindowWorld.h"
 #include "model/Lines.h"
+#include "objectlist/ListForm.h"
+#include "platform/QtTreeMirror.h"
 #include "model/Ruler.h"
 #include "platform/PaintedSurface.h"
 #include "platform/SurfaceWidget.h"
@@ -179,6 +183,39 @@ TEST(ImagesPage, RulersShowTheCurrentMapsScale) {
   // The tick of 110 is 4 pixels long.
   EXPECT_NE(strip.pixel(131, 17), background);
   EXPECT_EQ(strip.pixel(131, 14), background);
+}
+
+// The Object List deletes any area, not only the selected one; the picture follows.
+TEST(ImagesPage, AnAreaDeletedFromTheObjectListLeavesThePicture) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TArea& circle = w.AreaNamed("C");
+  ASSERT_FALSE(circle.Active());
+  QWidget& box = w.Window->ImagesPage().Box();
+  const QPoint outline = SurfacePoint(170, 100);
+  const QPoint inside = SurfacePoint(150, 180);  // on the picture, under no area
+  QImage before = box.grab().toImage();
+  ASSERT_NE(before.pixel(outline), before.pixel(inside));
+
+  QTreeWidget& tree = w.Window->ObjectTree();
+  QTreeWidgetItem* item = w.Window->ObjectList()->Mirror().ItemOf(circle.TreeItem());
+  tree.scrollToItem(item);
+  const QPoint at = tree.visualItemRect(item).center();
+  QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(tree.viewport(), &menu);
+  auto* del = w.Window->ObjectList()->findChild<QAction*>(QStringLiteral("Delete1"));
+  ASSERT_NE(del, nullptr);
+  ASSERT_EQ(del->text(), QStringLiteral("&Delete Area"));
+  del->trigger();
+  w.CloseMenus();
+  w.Settle();
+
+  EXPECT_EQ(w.Doc().ChildAt(0)->ChildAt(0)->ChildCount(), 2);
+  const QImage after = box.grab().toImage();
+  EXPECT_EQ(after.pixel(outline), after.pixel(inside));
 }
 
 TEST(ImagesPage, LinesArePulledOutOfTheRulers) {
