@@ -274,6 +274,12 @@ void TA::CreateMenus() {
   ReopenMenu_->menuAction()->setStatusTip(QStringLiteral("Opens a file used lately"));
   file.addSeparator();
   ExitItem_ = AddItem(file, "ExitItem", "E&xit", "Closes the program");
+  // The keys every desktop editor has.
+  NewItem_->setShortcut(QKeySequence::New);
+  OpenItem_->setShortcut(QKeySequence::Open);
+  SaveItem_->setShortcut(QKeySequence::Save);
+  SaveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  ExitItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   on(NewItem_, &TA::NewClick);
   on(OpenItem_, &TA::OpenClick);
   on(SaveItem_, &TA::SaveClick);
@@ -300,10 +306,12 @@ void TA::CreateMenus() {
   EditNewMapItem_ = AddItem(edit, "EditNewMapItem", "New &Map...", "Adds a map for a picture");
   NewLayerItem_ = AddItem(edit, "NewLayerItem", "New &Layer", "Adds a layer to the map");
   edit.addSeparator();
-  DeleteMapItem_ = AddItem(edit, "DeleteMapItem", "Delete Ma&p", "Deletes the current map");
+  // Paste has P: the map's delete gets a key of its own.
+  DeleteMapItem_ = AddItem(edit, "DeleteMapItem", "&Delete Map", "Deletes the current map");
   DeleteLayerItem_ = AddItem(edit, "DeleteLayerItem", "Delete La&yer", "Deletes the current layer");
   DeleteAreaItem_ = AddItem(edit, "DeleteAreaItem", "Delete Are&a", "Deletes the selected area");
-  DeleteAreaItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  DeleteAreaItem_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::Key_Delete)});
   // The HTML Source page checks the active page and Busy itself.
   connect(UndoItem_, &QAction::triggered, this, [this] { TabHtml_->Undo(); });
   connect(CutItem_, &QAction::triggered, this, [this] { TabHtml_->Cut(); });
