@@ -402,6 +402,35 @@ void DoubleClick(TMap& map) {
   map.SkipNextPress = true;
 }
 
+bool CancelDrawing(TMap& map) {
+  switch (map.DragMode) {
+    case TMap::ModeRect: DrawRubberRect(map); break;
+    case TMap::ModeCircle: DrawRubberCircle(map); break;
+    case TMap::ModePolygon: {
+      DrawRubberLine(map);
+      TArea* poly = DraggedArea(map);
+      Idle(map);
+      if (poly) poly->DeleteTree(poly->Level());
+      map.Redraw();
+      return true;
+    }
+    default: return false;
+  }
+  Idle(map);
+  return true;
+}
+
+void EndDrawing(TMap& map) {
+  if (map.DragMode == TMap::ModePolygon) {
+    DrawRubberLine(map);
+    DoubleClick(map);
+    // No second click of a double click follows.
+    map.SkipNextPress = false;
+    return;
+  }
+  CancelDrawing(map);
+}
+
 void DrawRubberRect(TMap& map) {
   TCanvas& canvas = map.Canvas();
   SetXorPen(canvas);

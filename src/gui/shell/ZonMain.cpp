@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -594,6 +595,17 @@ bool TA::event(QEvent* event) {
 
 void TA::ShowAppHint(const QString& hint) { StatusBar_->SetSimpleText(hint); }
 
+void TA::keyPressEvent(QKeyEvent* event) {
+  // Escape abandons the shape being drawn, wherever the focus is on the Images page.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !IsHtmlPage()) {
+    if (TMap* map = CurrentMap(); map && CancelDrawing(*map)) {
+      event->accept();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 void TA::closeEvent(QCloseEvent* event) {
   if (Doc_ && !CloseQuery(*Doc_, SaveAsDialog())) {
     event->ignore();
@@ -972,6 +984,9 @@ void TA::CutlinesClick() {
 }
 
 void TA::ToolClick(int tool) {
+  // An open polygon is finished before the tool changes: the Arrow's clicks must not
+  // add vertices to it.
+  if (TMap* map = CurrentMap(); map && !IsHtmlPage()) EndDrawing(*map);
   TState& state = State();
   state.SetTool(static_cast<std::uint8_t>(tool));
   const int now = state.Tool;

@@ -9,6 +9,7 @@
 
 #include "MainWindowWorld.h"
 #include "model/Lines.h"
+#include "model/PolyArea.h"
 #include "objectlist/ListForm.h"
 #include "platform/QtTreeMirror.h"
 #include "model/Ruler.h"
@@ -216,6 +217,69 @@ TEST(ImagesPage, AnAreaDeletedFromTheObjectListLeavesThePicture) {
   EXPECT_EQ(w.Doc().ChildAt(0)->ChildAt(0)->ChildCount(), 2);
   const QImage after = box.grab().toImage();
   EXPECT_EQ(after.pixel(outline), after.pixel(inside));
+}
+
+int AreaCount(const TMap& map) {
+  int n = 0;
+  for (int i = 0; i < map.ChildCount(); ++i) n += map.LayerAt(i)->ChildCount();
+  return n;
+}
+
+void ClickAt(QWidget& box, int x, int y) {
+  QTest::mousePress(&box, Qt::LeftButton, {}, SurfacePoint(x, y));
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(x, y));
+}
+
+// Escape abandons the shape being drawn; another tool finishes an open polygon.
+TEST(ImagesPage, EscapeCancelsDrawingAndAnotherToolEndsAPolygon) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TMap& map = *w.Window->CurrentMap();
+  QWidget& box = w.Window->ImagesPage().Box();
+  const int areas = AreaCount(map);
+
+  for (const char* tool : {"RectItem", "CircItem"}) {
+    SCOPED_TRACE(tool);
+    w.Item(tool).trigger();
+    QTest::mousePress(&box, Qt::LeftButton, {}, SurfacePoint(100, 100));
+    QTest::mouseMove(&box, SurfacePoint(130, 120));
+    ASSERT_NE(map.DragMode, TMap::ModeIdle);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_EQ(map.DragMode, TMap::ModeIdle);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(130, 120));
+    EXPECT_EQ(AreaCount(map), areas);
+    // No rubber shape left behind: a full repaint changes nothing where it was.
+    const QRect around(SurfacePoint(50, 50), SurfacePoint(150, 150));
+    const QImage after = box.grab().toImage().copy(around);
+    map.Redraw();
+    EXPECT_EQ(after, box.grab().toImage().copy(around));
+  }
+
+  w.Item("PolyItem").trigger();
+  ClickAt(box, 20, 120);
+  ClickAt(box, 80, 120);
+  ClickAt(box, 80, 180);
+  ASSERT_EQ(map.DragMode, TMap::ModePolygon);
+  ASSERT_EQ(AreaCount(map), areas + 1);
+  QTest::keyClick(&box, Qt::Key_Escape);
+  EXPECT_EQ(map.DragMode, TMap::ModeIdle);
+  EXPECT_EQ(AreaCount(map), areas);
+
+  // The Arrow chosen while a polygon is open closes it; its clicks add no vertex.
+  ClickAt(box, 20, 120);
+  ClickAt(box, 80, 120);
+  ClickAt(box, 80, 180);
+  w.Item("ArrowItem").trigger();
+  EXPECT_EQ(map.DragMode, TMap::ModeIdle);
+  ASSERT_EQ(AreaCount(map), areas + 1);
+  auto* poly = dynamic_cast<TPolyArea*>(map.ActiveLayer()->AreaAt(0));
+  ASSERT_NE(poly, nullptr);
+  EXPECT_FALSE(poly->Open());
+  const std::string coords = poly->CoordsText();
+  ClickAt(box, 250, 150);
+  EXPECT_EQ(poly->CoordsText(), coords);
 }
 
 TEST(ImagesPage, LinesArePulledOutOfTheRulers) {
