@@ -139,9 +139,13 @@ bool OpenDocument(TDoc& doc, const std::string& givenName, const TSaveAsDialog& 
   // Absolute, so that the page's relative paths and the recent-file entry keep
   // meaning the same file whatever the current folder is later.
   const std::string fileName = AbsoluteFileName(givenName);
-  if (!FileCanOpen(fileName)) {
-    MsgFileNotFound(fileName);
-    return false;
+  switch (const TFileToOpen check = CheckFileToOpen(fileName); check.State) {
+    case TFileToOpen::TState::Readable: break;
+    case TFileToOpen::TState::Missing: MsgFileNotFound(fileName); return false;
+    case TFileToOpen::TState::NotRegular: MsgNotRegularFile(fileName); return false;
+    case TFileToOpen::TState::Unreadable:
+      MsgFileUnreadable(fileName, check.Reason);
+      return false;
   }
   std::error_code error;
   if (std::filesystem::file_size(fileName, error) > MaxPageFileSize && !error) {

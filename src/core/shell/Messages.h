@@ -30,6 +30,10 @@ void MsgNoBodyEndTag();
 void MsgImgTagAdded(std::string_view name);
 void MsgMapTagsAdded(std::string_view name);
 void MsgFileNotFound(std::string_view name);
+// A file that is there but cannot be read, with the system's reason.
+void MsgFileUnreadable(std::string_view name, std::string_view reason);
+// A pipe, a device or a socket named as a page.
+void MsgNotRegularFile(std::string_view name);
 // A page or project file over the size that is opened (MaxPageFileSize).
 void MsgFileTooLarge(std::string_view name);
 void MsgMoveFromLocked();

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -210,15 +212,27 @@ std::string AbsoluteFileName(std::string_view name) {
   return absolute.lexically_normal().string();
 }
 
-bool FileCanOpen(const std::string& name) {
-  if (name.empty()) return false;
-  // Non-blocking, so that a named pipe cannot hold the question up.
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+TFileToOpen CheckFileToOpen(const std::string& name) {
+  using TState = TFileToOpen::TState;
+  TFileToOpen result;
+  if (name.empty()) return result;
   struct stat info {};
-  const bool isFile = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+  if (::stat(name.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return result;
+    return {TState::Unreadable, std::strerror(errno)};
+  }
+  if (S_ISDIR(info.st_mode)) return {TState::Unreadable, std::strerror(EISDIR)};
+  // A pipe or a device would be read as an empty or an endless page.
+  if (!S_ISREG(info.st_mode)) return {TState::NotRegular, {}};
+  // Non-blocking, so that a file swapped for a pipe meanwhile cannot hold us up.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {TState::Unreadable, std::strerror(errno)};
   ::close(fd);
-  return isFile;
+  return {TState::Readable, {}};
+}
+
+bool FileCanOpen(const std::string& name) {
+  return CheckFileToOpen(name).State == TFileToOpen::TState::Readable;
 }
 
 int StrToIntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }

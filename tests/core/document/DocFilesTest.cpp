@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -218,6 +220,40 @@ TEST(DocFiles, OpenOfAMissingFileSaysSoAndLeavesTheDocumentAlone) {
   EXPECT_TRUE(world.Doc.Modified());
   EXPECT_EQ(world.Doc.FileName(), "<noname>");
   EXPECT_EQ(State().RecentCount, 0);
+}
+
+// A name that is there but cannot be read as a page says why, never "does not exist",
+// and a pipe is refused rather than read as an empty page.
+TEST(DocFiles, OpenOfAnUnreadableFileTellsWhy) {
+  TFilesWorld world;
+  std::filesystem::create_directory(world.Folder.Path / "folder.html");
+  const std::string fifo = world.Folder.File("pipe.html");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string locked = world.Folder.Write("locked.html", Page);
+  ::chmod(locked.c_str(), 0);
+  struct TCase {
+    std::string File;
+    std::string Text;
+  };
+  std::vector<TCase> cases = {
+      {world.Folder.File("folder.html"),
+       "File \"" + world.Folder.File("folder.html") + "\"\r\ncannot be read: Is a directory"},
+      {fifo, "File \"" + fifo + "\"\r\nis not a regular file"},
+      {"/dev/null", "File \"/dev/null\"\r\nis not a regular file"},
+  };
+  // Permissions do not bind root.
+  if (::geteuid() != 0)
+    cases.push_back({locked, "File \"" + locked + "\"\r\ncannot be read: Permission denied"});
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File);
+    world.Ui.Shown.clear();
+    world.Ui.Answer(TMsgResult::OK);
+    EXPECT_FALSE(OpenDocument(world.Doc, c.File, world.SaveAs));
+    ASSERT_EQ(world.Ui.Shown.size(), 1u);
+    EXPECT_EQ(world.Ui.Shown[0].Text, c.Text);
+    EXPECT_EQ(world.Ui.Shown[0].Kind, TMsgKind::Error);
+    EXPECT_EQ(world.Doc.FileName(), "<noname>");
+  }
 }
 
 TEST(DocFiles, OpenReadsPagesAsHtmlAndProjectsAsProjects) {
