@@ -515,3 +515,34 @@ TEST(MainWindowKeys, TheEditMenusAccessKeysAreDistinct) {
 
 }  // namespace
 }  // namespace zonemap
+
+namespace zonemap {
+namespace {
+
+// Yes to "Save file ...?" and then Cancel in the Save As dialog cancels the whole
+// command: File › New, File › Exit and the close box keep the document and the window.
+TEST(MainWindowKeys, YesThenCancellingSaveAsKeepsTheDocument) {
+  for (const char* how : {"NewItem", "ExitItem", "close box"}) {
+    SCOPED_TRACE(how);
+    test::TMainWindowWorld w;
+    w.Start();
+    w.WriteGif("a.gif", 40, 30);
+    w.Doc().Html.Text += "<IMG SRC=\"a.gif\" USEMAP=\"#m\"><MAP NAME=\"m\"></MAP>";
+    w.Doc().SetModified(true);
+    const std::string text = w.Doc().Html.Text;
+    w.Ui.Answer(TMsgResult::Yes);
+    w.NextSave = std::nullopt;
+    if (std::string(how) == "close box")
+      w.Window->close();
+    else
+      w.Item(how).trigger();
+    EXPECT_EQ(w.Ui.Shown.size(), 1u);
+    EXPECT_EQ(w.DialogFolders.size(), 1u);  // the Save As dialog opened
+    EXPECT_TRUE(w.Window->isVisible());
+    EXPECT_TRUE(w.Doc().Modified());
+    EXPECT_EQ(w.Doc().Html.Text, text);
+  }
+}
+
+}  // namespace
+}  // namespace zonemap
