@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "document/Doc.h"
+#include "help/Help.h"
+#include "help/HelpTopics.h"
 #include "model/Area.h"
 #include "platform/ToolWindow.h"
 #include "model/Layer.h"
@@ -39,6 +41,8 @@ TAList::TAList(QWidget* mainWindow, THooks hooks)
   resize(DesignWidth, DesignHeight);
   CreateTree();
   CreatePopup();
+  // The list is described with the main window.
+  InstallHelpKey(this, htMainWindow);
   // The document is made over this window's tree; the tree's icons are drawn on
   // their first use (TreeIcons.h).
   if (Hooks_.StartApplication) Hooks_.StartApplication(*this);

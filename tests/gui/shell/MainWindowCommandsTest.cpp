@@ -15,6 +15,7 @@
 #include "model/Lines.h"
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
+#include "objectlist/ListForm.h"
 #include "shell/ImagesPage.h"
 
 namespace zonemap {
@@ -438,6 +439,20 @@ TEST(MainWindowCommands, HelpCommandsOpenTheHelpWindow) {
   QTest::keyClick(w.Window.get(), Qt::Key_F1);
   ASSERT_NE(help->CurrentPage(), nullptr);
   EXPECT_EQ(help->CurrentPage()->Number, TA::HelpTopic);
+
+  // F1 in the Object List opens the page that describes it.
+  help->hide();
+  ShowHelpTopic(htOptions);
+  help->hide();
+  QWidget* list = w.Window->ObjectList();
+  list->activateWindow();
+  QApplication::setActiveWindow(list);
+  w.Window->ObjectTree().setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), &w.Window->ObjectTree());
+  QTest::keyClick(&w.Window->ObjectTree(), Qt::Key_F1);
+  EXPECT_TRUE(help->isVisible());
+  ASSERT_NE(help->CurrentPage(), nullptr);
+  EXPECT_EQ(help->CurrentPage()->Number, htMainWindow);
 
   // The help language of the settings picks the help file.
   w.Item("RussianItem").trigger();
