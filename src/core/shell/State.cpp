@@ -111,7 +111,7 @@ void TState::Load() {
   };
   Main().PlaceWindow(TPlacedWindow::ObjectList, readPlace("List", {150, 550, 200, 350}));
   SetListVisible(Ini.ReadBool("List", "View", true));
-  Main().PlaceWindow(TPlacedWindow::AreaInspector, readPlace("Insp", {150, 50, 200, 350}));
+  Main().PlaceWindow(TPlacedWindow::AreaInspector, readPlace("Insp", {150, 50, 300, 350}));
   SetInspVisible(Ini.ReadBool("Insp", "View", true));
   if (Ini.ReadBool("Window", "Maximized", false))
     Main().MaximizeMainWindow();

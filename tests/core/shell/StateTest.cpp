@@ -131,7 +131,7 @@ TEST_F(StateTest, FirstStartWithoutAFileGivesTheDefaults) {
   EXPECT_EQ(Hooks.Checked.count(TCheckItem::Rulers), 0u);  // already on: untouched
   EXPECT_EQ(Hooks.HelpFile, "");
   EXPECT_EQ(Hooks.Places[TPlacedWindow::ObjectList], (TWindowPlace{150, 550, 200, 350}));
-  EXPECT_EQ(Hooks.Places[TPlacedWindow::AreaInspector], (TWindowPlace{150, 50, 200, 350}));
+  EXPECT_EQ(Hooks.Places[TPlacedWindow::AreaInspector], (TWindowPlace{150, 50, 300, 350}));
   EXPECT_EQ(Hooks.Places[TPlacedWindow::Main], (TWindowPlace{50, 50, 700, 500}));
   EXPECT_EQ(Hooks.Maximized, std::nullopt);
   EXPECT_TRUE(Hooks.Boxes[TStoredCheckBox::MapSettingsPreview]);
@@ -148,7 +148,7 @@ TEST_F(StateTest, FirstSaveWritesEveryKeyInOrder) {
             "LastFile4=\r\n\r\n"
             "[View]\r\nInsp=1\r\nRulers=1\r\nHTML=1\r\nGuide=1\r\nCut=1\r\n\r\n"
             "[List]\r\nView=1\r\nTop=150\r\nLeft=550\r\nWidth=200\r\nHeight=350\r\n\r\n"
-            "[Insp]\r\nView=1\r\nTop=150\r\nLeft=50\r\nWidth=200\r\nHeight=350\r\n\r\n"
+            "[Insp]\r\nView=1\r\nTop=150\r\nLeft=50\r\nWidth=300\r\nHeight=350\r\n\r\n"
             "[Window]\r\nTop=50\r\nLeft=50\r\nWidth=700\r\nHeight=500\r\n\r\n"
             "[Area Init]\r\nHref=#\r\nTarget=\r\nAlt=\r\nWidth=50\r\nHeight=30\r\nRadius=20\r\n"
             "MauseAt=0\r\n\r\n"

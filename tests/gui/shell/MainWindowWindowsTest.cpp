@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <functional>
@@ -287,6 +290,25 @@ TEST(MainWindowWindows, TheInspectorsPlaceComesFromTheSettingsAndGoesBack) {
   EXPECT_NE(section.find("View=0"), std::string::npos) << ini;
   EXPECT_NE(section.find("Width=241"), std::string::npos) << ini;
   EXPECT_NE(section.find("Height=333"), std::string::npos) << ini;
+}
+
+// At its default size the inspector shows all three tabs and every name whole.
+TEST(MainWindowWindows, TheInspectorsDefaultSizeShowsEveryTabAndName) {
+  TMainWindowWorld w;
+  w.Start();
+  TAInsp& insp = w.Window->InspectorWindow();
+  ASSERT_TRUE(insp.isVisible());
+  QTabBar& tabs = *insp.Pages().tabBar();
+  ASSERT_EQ(tabs.count(), 3);
+  EXPECT_LE(tabs.tabRect(2).right(), tabs.width());
+  EXPECT_LE(tabs.sizeHint().width(), insp.Pages().width());
+  for (const char* name : {"Grid", "EvGrid", "DataGrid"}) {
+    auto* grid = insp.findChild<QTableWidget*>(QLatin1String(name));
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics metrics(grid->font());
+    for (const char* text : {"OnFilterChange", "OnDragStart", "OnMouseOver", "Status", "Href"})
+      EXPECT_LT(metrics.horizontalAdvance(QLatin1String(text)), grid->columnWidth(0)) << text;
+  }
 }
 
 TEST(MainWindowWindows, AFirstStartAsksForTheHelpLanguageLast) {
