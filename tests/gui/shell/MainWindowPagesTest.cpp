@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -217,6 +218,30 @@ TEST(MainWindowPages, TheSourcePageTakesTheToolWindowsAndTheEditCommands) {
   EXPECT_FALSE(PickSource(w) && w.Window->IsHtmlPage());
   w.Doc().EndWait();
   EXPECT_FALSE(w.Window->IsHtmlPage());
+}
+
+// What was typed on the HTML Source page can still be undone after a visit to Images
+// that changed nothing.
+TEST(MainWindowPages, TheSourcePagesUndoHistorySurvivesAVisitToImages) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  TSourcePage& source = w.Window->SourcePage();
+  ASSERT_TRUE(PickSource(w));
+  QPlainTextEdit& editor = source.Editor();
+  QTextCursor at = editor.document()->find("</BODY>");
+  ASSERT_FALSE(at.isNull());
+  at.setPosition(at.selectionStart());
+  editor.setTextCursor(at);
+  QTest::keyClicks(&editor, QStringLiteral("<P>typed</P>"));
+  ASSERT_NE(source.EditorText().indexOf("<P>typed</P>"), -1);
+
+  ASSERT_TRUE(PickImages(w));
+  ASSERT_TRUE(PickSource(w));
+  ASSERT_NE(source.EditorText().indexOf("<P>typed</P>"), -1);
+  EXPECT_TRUE(editor.document()->isUndoAvailable());
+  for (int i = 0; i < 12 && editor.document()->isUndoAvailable(); ++i)
+    w.Item("UndoItem").trigger();
+  EXPECT_EQ(source.EditorText().indexOf("typed"), -1);
 }
 
 TEST(MainWindowPages, TheMainWindowGoesWithoutAStopAndAfterOne) {
