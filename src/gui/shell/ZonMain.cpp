@@ -319,6 +319,14 @@ void TA::CreateMenus() {
   connect(CopyItem_, &QAction::triggered, this, [this] { TabHtml_->Copy(); });
   connect(PasteItem_, &QAction::triggered, this, [this] { TabHtml_->Paste(); });
   connect(FindItem_, &QAction::triggered, this, [this] { TabHtml_->ShowFindDialog(); });
+  // Find next and previous have keys but no menu items; the page checks that it is shown.
+  for (const bool backward : {false, true}) {
+    auto* again = new QAction(this);
+    again->setObjectName(backward ? QStringLiteral("FindPreviousKey") : QStringLiteral("FindNextKey"));
+    again->setShortcut(backward ? QKeySequence(Qt::SHIFT | Qt::Key_F3) : QKeySequence(Qt::Key_F3));
+    addAction(again);
+    connect(again, &QAction::triggered, this, [this, backward] { TabHtml_->FindAgain(backward); });
+  }
   connect(ReplaceItem_, &QAction::triggered, this, [this] { TabHtml_->ShowReplaceDialog(); });
   on(NewLayerItem_, &TA::NewLayerClick);
   on(DeleteMapItem_, &TA::DeleteMapClick);

@@ -216,6 +216,17 @@ void TSourcePage::ShowReplaceDialog() {
   if (IsActivePage()) ReplaceDialog_->ShowDialog();
 }
 
+void TSourcePage::FindAgain(bool backward) {
+  if (!IsActivePage() || Busy()) return;
+  TSearchOptions options = FindDialog_->Options();
+  if (options.FindText.isEmpty()) options = ReplaceDialog_->Options();
+  if (options.FindText.isEmpty()) {
+    ShowFindDialog();
+    return;
+  }
+  TSourceSearch(*Editor_).Find(options, backward);
+}
+
 void TSourcePage::FindNextClick(TASearchDialog& dialog) {
   if (!IsActivePage()) return;
   TSourceSearch(*Editor_).Find(dialog.Options());

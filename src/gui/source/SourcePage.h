@@ -71,6 +71,9 @@ public:
   void Paste();
   // "&Find..." and "&Replace...": nothing on the Images page.
   void ShowFindDialog();
+  // F3 and Shift+F3: the next or the previous hit of what the Find dialog (or, when it
+  // holds nothing, the Replace dialog) searched for; with neither, the Find dialog.
+  void FindAgain(bool backward);
   void ShowReplaceDialog();
 
   // The text as the editor holds it, lines joined with "\n".
