@@ -82,7 +82,8 @@ void ForEachPage(QDialog& dialog, const std::function<void(const std::string&)>&
   }
 }
 
-TEST(DialogLayout, NothingIsClippedOrOutsideTheDialog) {
+// Every dialog shown, every page of it in turn.
+void ForEachDialogPage(const std::function<void(QDialog&)>& check) {
   TDialogWorld world;
   for (const TDialogCase& c : Dialogs()) {
     SCOPED_TRACE(c.Name);
@@ -91,40 +92,47 @@ TEST(DialogLayout, NothingIsClippedOrOutsideTheDialog) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     ForEachPage(*dialog, [&](const std::string& page) {
       SCOPED_TRACE(page);
-      const QRect inside = dialog->rect();
-      for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-        if (!Shown(*widget, *dialog)) continue;
-        const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
-                             qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QComboBox*>(widget) ||
-                             qobject_cast<QAbstractItemView*>(widget);
-        if (!control || widget->parentWidget()->inherits("QAbstractScrollArea") ||
-            qobject_cast<QAbstractItemView*>(widget->parentWidget()->parentWidget()))
-          continue;  // the grids' own cell editors and headers live inside them
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().isEmpty())
-          continue;  // a picture's preview, empty until there is a picture
-        const std::string what = widget->metaObject()->className() + std::string(" ") +
-                                 widget->objectName().toStdString();
-        const QSize least = widget->minimumSizeHint();
-        if (least.isValid()) {
-          EXPECT_GE(widget->width(), least.width()) << what;
-          EXPECT_GE(widget->height(), least.height()) << what;
-        }
-        EXPECT_TRUE(inside.contains(InDialog(*widget, *dialog))) << what;
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-          if (label->textFormat() == Qt::AutoText && label->pixmap().isNull() &&
-              !label->text().contains(QLatin1String("<a ")))
-            EXPECT_FALSE(Qt::mightBeRichText(label->text())) << label->text().toStdString();
-        }
-      }
-      // A grid of attributes leaves its values room.
-      for (TAttrGrid* grid : dialog->findChildren<TAttrGrid*>()) {
-        if (!Shown(*grid, *dialog)) continue;
-        EXPECT_GE(grid->viewport()->width() - grid->columnWidth(0), 100);
-      }
+      check(*dialog);
     });
     dialog->hide();
   }
+}
+
+TEST(DialogLayout, NothingIsClippedOrOutsideTheDialog) {
+  ForEachDialogPage([](QDialog& shown) {
+    QDialog* dialog = &shown;
+    const QRect inside = dialog->rect();
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+      if (!Shown(*widget, *dialog)) continue;
+      const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                           qobject_cast<QAbstractButton*>(widget) ||
+                           qobject_cast<QComboBox*>(widget) ||
+                           qobject_cast<QAbstractItemView*>(widget);
+      if (!control || widget->parentWidget()->inherits("QAbstractScrollArea") ||
+          qobject_cast<QAbstractItemView*>(widget->parentWidget()->parentWidget()))
+        continue;  // the grids' own cell editors and headers live inside them
+      if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().isEmpty())
+        continue;  // a picture's preview, empty until there is a picture
+      const std::string what = widget->metaObject()->className() + std::string(" ") +
+                               widget->objectName().toStdString();
+      const QSize least = widget->minimumSizeHint();
+      if (least.isValid()) {
+        EXPECT_GE(widget->width(), least.width()) << what;
+        EXPECT_GE(widget->height(), least.height()) << what;
+      }
+      EXPECT_TRUE(inside.contains(InDialog(*widget, *dialog))) << what;
+      if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->textFormat() == Qt::AutoText && label->pixmap().isNull() &&
+            !label->text().contains(QLatin1String("<a ")))
+          EXPECT_FALSE(Qt::mightBeRichText(label->text())) << label->text().toStdString();
+      }
+    }
+    // A grid of attributes leaves its values room.
+    for (TAttrGrid* grid : dialog->findChildren<TAttrGrid*>()) {
+      if (!Shown(*grid, *dialog)) continue;
+      EXPECT_GE(grid->viewport()->width() - grid->columnWidth(0), 100);
+    }
+  });
 }
 
 // The focusable widgets in the order Tab reaches them.
@@ -143,31 +151,23 @@ std::vector<QWidget*> TabChain(QDialog& dialog) {
 // Of two widgets in one box, one above the other and sharing some width, Tab reaches the
 // upper one first.
 TEST(DialogLayout, TabFollowsTheVisualOrder) {
-  TDialogWorld world;
-  for (const TDialogCase& c : Dialogs()) {
-    SCOPED_TRACE(c.Name);
-    std::unique_ptr<QDialog> dialog = c.Make();
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    ForEachPage(*dialog, [&](const std::string& page) {
-      SCOPED_TRACE(page);
-      const std::vector<QWidget*> chain = TabChain(*dialog);
-      for (std::size_t i = 0; i < chain.size(); ++i) {
-        for (std::size_t j = i + 1; j < chain.size(); ++j) {
-          QWidget* first = chain[i];
-          QWidget* later = chain[j];
-          if (first->parentWidget() != later->parentWidget()) continue;
-          const QRect a = InDialog(*first, *dialog);
-          const QRect b = InDialog(*later, *dialog);
-          const bool shareWidth = a.left() < b.right() && b.left() < a.right();
-          EXPECT_FALSE(shareWidth && b.bottom() < a.top())
-              << later->objectName().toStdString() << " (below) is reached after "
-              << first->objectName().toStdString();
-        }
+  ForEachDialogPage([](QDialog& shown) {
+    QDialog* dialog = &shown;
+    const std::vector<QWidget*> chain = TabChain(*dialog);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      for (std::size_t j = i + 1; j < chain.size(); ++j) {
+        QWidget* first = chain[i];
+        QWidget* later = chain[j];
+        if (first->parentWidget() != later->parentWidget()) continue;
+        const QRect a = InDialog(*first, *dialog);
+        const QRect b = InDialog(*later, *dialog);
+        const bool shareWidth = a.left() < b.right() && b.left() < a.right();
+        EXPECT_FALSE(shareWidth && b.bottom() < a.top())
+            << later->objectName().toStdString() << " (below) is reached after "
+            << first->objectName().toStdString();
       }
-    });
-    dialog->hide();
-  }
+    }
+  });
 }
 
 // Typed after one Tab from "Find what", the text lands in "Replace with".
