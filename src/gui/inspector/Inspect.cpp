@@ -129,10 +129,16 @@ TInspPage TAInsp::ActivePage() const {
   }
 }
 
+void TAInsp::SetPageCodec(const std::function<TPageCodec()>& codec) {
+  Codec_ = codec;
+  for (TQtInspGrid* each : {Grid_, EvGrid_, DataGrid_}) each->SetPageCodec(codec);
+}
+
 void TAInsp::ShowAreaList(const std::vector<std::string>& texts, int index) {
   const QSignalBlocker quiet(Areas_);
   Areas_->clear();
-  for (const std::string& text : texts) Areas_->addItem(ToQString(text));
+  for (const std::string& text : texts)
+    Areas_->addItem(Codec_ ? Codec_().Decode(text) : ToQString(text));
   Areas_->setCurrentIndex(index);
 }
 

@@ -121,6 +121,8 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   // the inspector and set the stored check boxes of Map Settings.
   HelpLang_ = std::make_unique<TAHelpLang>(this);
   InspWindow_ = new TAInsp(this);
+  // Attribute values are the page's bytes: shown and typed in the page's charset.
+  InspWindow_->SetPageCodec([this] { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); });
   About_ = std::make_unique<TAAbout>(this);
   Opt_ = std::make_unique<TAOpt>(this);
   LayerSet_ = new TALayerSet(this);
@@ -862,7 +864,8 @@ void TA::SetSaveAllEnabled(bool enabled) {
 }
 
 void TA::SetStatusText(int panel, const std::string& text) {
-  StatusBar_->SetPanelText(panel, ToQString(text));
+  // The panels quote the selected area's attributes, which are the page's bytes.
+  StatusBar_->SetPanelText(panel, TabHtml_ ? TabHtml_->PageCodec().Decode(text) : ToQString(text));
 }
 
 void TA::SetWaitCursor(bool on) {

@@ -43,6 +43,9 @@ public:
   TASearchDialog& ReplaceDialog() const { return *ReplaceDialog_; }
   // The page as it was last put in.
   const TPageText& Loaded() const { return Page_; }
+  // The charset of the page the editor holds, which every window showing the page's
+  // texts decodes them with.
+  TPageCodec PageCodec() const { return Page_.Codec(); }
 
   // TSourceLines.
   std::string GetText() const override;
