@@ -10,8 +10,8 @@
 #include "model/Ruler.h"
 #include "platform/DrawingSurface.h"
 #include "platform/InspectorHooks.h"
-#include "platform/LoadPicture.h"
 #include "platform/MainHooks.h"
+#include "platform/SharedPicture.h"
 #include "platform/TabStrip.h"
 #include "shell/State.h"
 #include "shell/Utils.h"
@@ -109,12 +109,17 @@ std::string TMap::MapBlock() const {
   return block;
 }
 
+const TPicture& TMap::Picture() const {
+  static const TPicture none;
+  return Picture_ ? *Picture_ : none;
+}
+
 void TMap::SetImageSrc(const std::string& path) {
   if (path == ImageSrc_) return;
-  LoadPicture(path, Picture_);
+  Picture_ = LoadSharedPicture(path);
   ImageSrc_ = path;
-  SetWidth(Picture_.Width());
-  SetHeight(Picture_.Height());
+  SetWidth(Picture().Width());
+  SetHeight(Picture().Height());
   // Surface, tab set and inspector as on activation.
   Activated();
 }
@@ -161,8 +166,8 @@ void TMap::Redraw() {
   canvas.FillRect(w + Margin, 0, bw, h + Margin);        // right of it
   canvas.FillRect(Margin, h + Margin, bw, bh);           // below it
   canvas.FillRect(0, Margin, Margin, bh);                // left of it
-  if (!Picture_.Empty()) {
-    canvas.StretchDraw(Margin, Margin, Margin + w, Margin + h, Picture_);
+  if (const TPicture& picture = Picture(); !picture.Empty()) {
+    canvas.StretchDraw(Margin, Margin, Margin + w, Margin + h, picture);
   } else {
     canvas.SetBrushColor(White);
     canvas.FillRect(Margin, Margin, Margin + w, Margin + h);

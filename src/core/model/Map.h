@@ -101,8 +101,8 @@ public:
   // The displayed size; the picture is stretched to it.
   int Width() const { return Width_; }
   int Height() const { return Height_; }
-  // The loaded picture, or an empty one.
-  const TPicture& Picture() const { return Picture_; }
+  // The loaded picture, or an empty one. Maps that show the same file share it.
+  const TPicture& Picture() const;
 
   TRuler& HorzRuler() const { return *HorzRuler_; }
   TRuler& VertRuler() const { return *VertRuler_; }
@@ -165,7 +165,7 @@ private:
   std::unique_ptr<TLines> GuideH_;
   std::unique_ptr<TLines> CutV_;
   std::unique_ptr<TLines> CutH_;
-  TPicture Picture_;
+  std::shared_ptr<const TPicture> Picture_;
 };
 
 }  // namespace zonemap

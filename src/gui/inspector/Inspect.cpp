@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +38,10 @@ TAInsp::TAInsp(QWidget* parent) : QWidget(parent, Qt::Tool) {
   Areas_ = new QComboBox(this);
   Areas_->setObjectName(QStringLiteral("Areas"));
   Areas_->setEditable(false);
-  Areas_->addItem(ToQString(TInsp::NoIdSelected));
+  // A page may hold tens of thousands of IDs: the list goes in as one piece, not item by
+  // item through the combo box's own model.
+  AreaList_ = new QStringListModel(QStringList{ToQString(TInsp::NoIdSelected)}, Areas_);
+  Areas_->setModel(AreaList_);
   connect(Areas_, &QComboBox::activated, this, &TAInsp::AreasChange);
 
   Pages_ = new QTabWidget(this);
@@ -99,8 +103,15 @@ TInspPage TAInsp::ActivePage() const {
 
 void TAInsp::ShowAreaList(const std::vector<std::string>& texts, int index) {
   const QSignalBlocker quiet(Areas_);
-  Areas_->clear();
-  for (const std::string& text : texts) Areas_->addItem(ToQString(text));
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) list.push_back(ToQString(text));
+  AreaList_->setStringList(list);
+  Areas_->setCurrentIndex(index);
+}
+
+void TAInsp::ShowAreaIndex(int index) {
+  const QSignalBlocker quiet(Areas_);
   Areas_->setCurrentIndex(index);
 }
 

@@ -259,6 +259,8 @@ void TA::CreateMenus() {
   SaveAllItem_ = AddItem(file, "SaveAllItem", "Save Al&l", "Saves the project and its HTML copy");
   SaveCopyAsItem_->setEnabled(false);
   SaveAllItem_->setEnabled(false);
+  // The key every editor on the desktop saves with.
+  SaveItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   file.addSeparator();
   CutMapItem_ = AddItem(file, "CutMapItem", "&Cut Map", "Cuts the map into parts along its cutlines");
   file.addSeparator();

@@ -85,6 +85,7 @@ public:
     AreaTexts = texts;
     AreaIndex = index;
   }
+  void ShowAreaIndex(int index) override { AreaIndex = index; }
   void SyncColumns() override { ++Syncs; }
 
   TTableGrid& GridOf(TInspPage page) {
