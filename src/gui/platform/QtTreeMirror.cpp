@@ -95,10 +95,13 @@ void TQtTreeMirror::SetText(TTreeItem item, const std::string& text) {
 void TQtTreeMirror::SetIcons(TTreeItem item, int icon, int selectedIcon) {
   QTreeWidgetItem* widgetItem = ItemOf(item);
   if (!widgetItem) return;
-  // The view draws the Selected pixmap while the item is selected.
-  QIcon both;
-  both.addPixmap(TreeIcon(icon), QIcon::Normal);
-  both.addPixmap(TreeIcon(selectedIcon), QIcon::Selected);
+  // The view draws the Selected pixmap while the item is selected. One icon per pair,
+  // shared by every item that shows it: a page may have tens of thousands of areas.
+  QIcon& both = Icons_[{icon, selectedIcon}];
+  if (both.isNull()) {
+    both.addPixmap(TreeIcon(icon), QIcon::Normal);
+    both.addPixmap(TreeIcon(selectedIcon), QIcon::Selected);
+  }
   const QSignalBlocker blocker(Tree_.data());
   widgetItem->setIcon(0, both);
 }

@@ -9,14 +9,23 @@
 
 namespace zonemap {
 
-bool TSourceSearch::FindNext(const TSearchOptions& options) {
-  if (options.FindText.isEmpty()) return false;
+namespace {
+
+QTextDocument::FindFlags FlagsOf(const TSearchOptions& options) {
   QTextDocument::FindFlags flags;
   if (options.MatchCase) flags |= QTextDocument::FindCaseSensitively;
   if (options.WholeWord) flags |= QTextDocument::FindWholeWords;
+  return flags;
+}
+
+}  // namespace
+
+bool TSourceSearch::FindNext(const TSearchOptions& options) {
+  if (options.FindText.isEmpty()) return false;
   // With a selection the document searches from its end: the selection's start plus
   // its length.
-  const QTextCursor hit = Editor_.document()->find(options.FindText, Editor_.textCursor(), flags);
+  const QTextCursor hit =
+      Editor_.document()->find(options.FindText, Editor_.textCursor(), FlagsOf(options));
   if (hit.isNull()) return false;
   Editor_.setTextCursor(hit);
   return true;
@@ -26,30 +35,53 @@ void TSourceSearch::Find(const TSearchOptions& options) {
   if (!FindNext(options)) MsgNotFound(ToBytes(options.FindText));
 }
 
+int TSourceSearch::ReplaceRest(const TSearchOptions& options) {
+  QTextDocument& document = *Editor_.document();
+  const QTextDocument::FindFlags flags = FlagsOf(options);
+  // One pass from the caret to the end, as one edit: the editor lays out and colours
+  // the changed lines once at the end, and one Undo takes the whole replacement back.
+  QTextCursor at = Editor_.textCursor();
+  QTextCursor edit(&document);
+  edit.beginEditBlock();
+  int count = 0;
+  for (;;) {
+    QTextCursor hit = document.find(options.FindText, at, flags);
+    if (hit.isNull()) break;
+    hit.insertText(options.ReplaceText);
+    ++count;
+    // The search goes on after the inserted text, so a replacement that contains the
+    // find text is not found again.
+    at = hit;
+  }
+  edit.endEditBlock();
+  Editor_.setTextCursor(at);
+  return count;
+}
+
 void TSourceSearch::Replace(const TSearchOptions& options, bool all) {
   bool asking = true;
   int count = 0;
   for (;;) {
-    if (!FindNext(options)) {
+    if (!asking) {
+      count = ReplaceRest(options);
       if (count == 0)
         MsgNotFound(ToBytes(options.FindText));
       else
         MsgReplacedCount(count);
       return;
     }
+    if (!FindNext(options)) {
+      MsgNotFound(ToBytes(options.FindText));
+      return;
+    }
     QTextCursor hit = Editor_.textCursor();
-    if (asking) {
-      switch (AskReplace(ToBytes(hit.selectedText()))) {
-        case TMsgResult::Cancel: return;
-        case TMsgResult::All: asking = false; [[fallthrough]];
-        case TMsgResult::Yes: hit.insertText(options.ReplaceText); break;
-        // The hit stays selected and the next search starts after it.
-        case TMsgResult::No:
-        case TMsgResult::OK: break;
-      }
-    } else {
-      hit.insertText(options.ReplaceText);
-      ++count;
+    switch (AskReplace(ToBytes(hit.selectedText()))) {
+      case TMsgResult::Cancel: return;
+      case TMsgResult::All: asking = false; [[fallthrough]];
+      case TMsgResult::Yes: hit.insertText(options.ReplaceText); break;
+      // The hit stays selected and the next search starts after it.
+      case TMsgResult::No:
+      case TMsgResult::OK: break;
     }
     // The caret stands after the inserted text, so a replacement that contains the
     // find text is not found again.
