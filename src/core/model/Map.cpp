@@ -129,7 +129,7 @@ void TMap::SetWidth(int w) {
   Width_ = w;
   ClearBox();
   Box_->SetWidth(Width_ + 2 * Margin);
-  HorzRuler_->SetScroll(0);
+  ScrollRuler(*HorzRuler_, 0);
   Redraw();
 }
 
@@ -138,7 +138,7 @@ void TMap::SetHeight(int h) {
   Height_ = h;
   ClearBox();
   Box_->SetHeight(Height_ + 2 * Margin);
-  VertRuler_->SetScroll(0);
+  ScrollRuler(*VertRuler_, 0);
   Redraw();
 }
 
@@ -153,8 +153,21 @@ void TMap::ClearBox() {
   Canvas_->FillRect(0, 0, Box_->Width(), Box_->Height());
 }
 
+void TMap::ScrollRuler(TRuler& ruler, int v) {
+  if (Doc().Busy())
+    ruler.SetScrollLater(v);
+  else
+    ruler.SetScroll(v);
+}
+
 void TMap::Redraw() {
   if (!Active()) return;
+  // A page being read makes and activates its maps one after the other: only the one
+  // active at the end is painted, once, when the surface asks for it.
+  if (Doc().Busy()) {
+    Box_->Repaint();
+    return;
+  }
   TCanvas& canvas = *Canvas_;
   const int w = Width_;
   const int h = Height_;
@@ -250,8 +263,8 @@ void TMap::Activated() {
   Doc().MapTabs().SetTabIndex(IndexInParent());
   Doc().Inspector().RebuildAreaList();
   FitBox();
-  VertRuler_->SetScroll(SavedVScroll);
-  HorzRuler_->SetScroll(SavedHScroll);
+  ScrollRuler(*VertRuler_, SavedVScroll);
+  ScrollRuler(*HorzRuler_, SavedHScroll);
   Redraw();
   Doc().MainHooks().UpdateCommands();
 }

@@ -154,6 +154,9 @@ public:
   void BeforeDelete() override;
 
 private:
+  // The ruler scrolls to v; while the document is busy its strip paints later.
+  void ScrollRuler(TRuler& ruler, int v);
+
   TDrawingSurface* Box_;
   TCanvas* Canvas_;
   std::string ImageSrc_;

@@ -11,12 +11,21 @@ TRuler::TRuler(TDrawingSurface& strip, TDrawingSurface& view, bool vertical)
     : Box_(&strip), View_(&view), Vertical_(vertical) {}
 
 void TRuler::SetScroll(int v) {
+  MoveView(v);
+  PaintRuler();
+}
+
+void TRuler::SetScrollLater(int v) {
+  MoveView(v);
+  Box_->Repaint();
+}
+
+void TRuler::MoveView(int v) {
   Scroll_ = v;
   if (Vertical_)
     View_->SetVertScrollPos(v + TMap::Margin);
   else
     View_->SetHorzScrollPos(v + TMap::Margin);
-  PaintRuler();
 }
 
 void TRuler::SetMarker(int v) {

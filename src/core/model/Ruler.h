@@ -27,6 +27,9 @@ public:
   // Moves the view's scroll bar of this direction to v (in surface coordinates, so
   // v plus the margin) and repaints the strip.
   void SetScroll(int v);
+  // The same, but the strip is only asked to repaint itself later: the document is busy
+  // (a page being read makes and activates map after map) and paints once it is done.
+  void SetScrollLater(int v);
   // Moves the marker; nothing when it is there already.
   void SetMarker(int v);
   // The marker line, inverted: drawing it twice removes it.
@@ -37,6 +40,9 @@ public:
   void PaintRuler();
 
 private:
+  // Scroll := v, and the view's scroll bar follows.
+  void MoveView(int v);
+
   TDrawingSurface* Box_;
   TDrawingSurface* View_;
   int Scroll_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -111,7 +112,16 @@ void TQtTreeMirror::Select(TTreeItem item) {
   if (!widgetItem) return;
   const QSignalBlocker blocker(Tree_.data());
   Tree_->setCurrentItem(widgetItem);
-  Tree_->scrollToItem(widgetItem);
+  // Scrolling lays the whole tree out first; a page being read selects one map after
+  // the other, so the tree scrolls once, to the item selected last, when the events
+  // are next handled.
+  if (ScrollPending_) return;
+  ScrollPending_ = true;
+  QTimer::singleShot(0, &ScrollContext_, [this, tree = Tree_] {
+    if (!tree) return;
+    ScrollPending_ = false;
+    if (QTreeWidgetItem* current = tree->currentItem()) tree->scrollToItem(current);
+  });
 }
 
 void TQtTreeMirror::MoveItem(TTreeItem item, TTreeItem parent, TTreeItem before) {

@@ -8,6 +8,7 @@
 // selected here without being activated again.
 
 #include <QIcon>
+#include <QObject>
 #include <QPointer>
 
 #include <map>
@@ -65,6 +66,10 @@ private:
   std::map<std::pair<int, int>, QIcon> Icons_;
   TTreeItem Next_ = Root + 1;
   int UpdateDepth_ = 0;
+  // The tree scrolls to its current item when the events are next handled; not once
+  // the mirror is gone.
+  bool ScrollPending_ = false;
+  QObject ScrollContext_;
 };
 
 }  // namespace zonemap
