@@ -59,17 +59,7 @@ int TSourceSearch::ReplaceRest(const TSearchOptions& options) {
 }
 
 void TSourceSearch::Replace(const TSearchOptions& options, bool all) {
-  bool asking = true;
-  int count = 0;
   for (;;) {
-    if (!asking) {
-      count = ReplaceRest(options);
-      if (count == 0)
-        MsgNotFound(ToBytes(options.FindText));
-      else
-        MsgReplacedCount(count);
-      return;
-    }
     if (!FindNext(options)) {
       MsgNotFound(ToBytes(options.FindText));
       return;
@@ -77,7 +67,22 @@ void TSourceSearch::Replace(const TSearchOptions& options, bool all) {
     QTextCursor hit = Editor_.textCursor();
     switch (AskReplace(ToBytes(hit.selectedText()))) {
       case TMsgResult::Cancel: return;
-      case TMsgResult::All: asking = false; [[fallthrough]];
+      case TMsgResult::All:
+        if (all) {
+          // The hit answered with All and all those after it make one edit.
+          QTextCursor edit(Editor_.document());
+          edit.beginEditBlock();
+          hit.insertText(options.ReplaceText);
+          Editor_.setTextCursor(hit);
+          const int count = ReplaceRest(options);
+          edit.endEditBlock();
+          if (count == 0)
+            MsgNotFound(ToBytes(options.FindText));
+          else
+            MsgReplacedCount(count);
+          return;
+        }
+        [[fallthrough]];
       case TMsgResult::Yes: hit.insertText(options.ReplaceText); break;
       // The hit stays selected and the next search starts after it.
       case TMsgResult::No:
