@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds Zonemap and starts the editor on the demo page (or on the files given).
+# Builds Zonemap when needed and starts the editor on FILE, or on the demo page without
+# one: scripts/run.sh [FILE]. FILE may be relative to the folder the script is run from;
+# as with the editor itself, all arguments together name the one file.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
+file="$*"
+if [ -n "$file" ] && [ "${file#/}" = "$file" ]; then
+  file="$PWD/$file"
+fi
+
+cd "$(dirname "$0")/.."
 scripts/setup.sh default
 editor=build/default/src/app/zonemap
 if [ ! -x "$editor" ]; then
-  echo "The editor window is not built yet: the core library, its tests and zonemap-cli are."
-  exit 0
+  echo "run.sh: $editor was not built" >&2
+  exit 1
 fi
-if [ "$#" -eq 0 ]; then
-  set -- examples/demo/index.html
-fi
-exec "$editor" "$@"
+exec "$editor" "${file:-examples/demo/index.html}"

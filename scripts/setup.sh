@@ -14,6 +14,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+# CI checks the Debian package as a distribution would (the test Install.DebianPackage);
+# elsewhere that test runs the checks of these tools only when they are installed.
+if [ "$preset" = default ] && { [ "${CI:-}" = true ] || [ "${ZONEMAP_PACKAGE_CHECKS:-}" = 1 ]; }; then
+  packages+=(dpkg-dev lintian appstream)
+fi
 if [ "$preset" = asan ] || [ "${ZONEMAP_FUZZ:-}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromUtf8(zonemap::ProductVersion.data(),
                                                         static_cast<qsizetype>(zonemap::ProductVersion.size())));
   // The desktop entry's name, so that the desktop ties the windows to its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("zonemap"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zonemap.Zonemap"));
   QApplication::setWindowIcon(ProgramIcon());
   zonemap::TA window;
   window.StartApplication(fileToOpen);

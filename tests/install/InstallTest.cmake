@@ -1,29 +1,12 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -DCHECK=... -P InstallTest.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DCHECK=... -DVERSION=... -P InstallTest.cmake
 #
 # Installs BUILD_DIR into a new folder named after PREFIX (made by mktemp, so that two test
 # runs on one build do not share it) and checks what an installed copy needs. The folder is
 # removed when every check passed and kept for a look when one failed.
 
-function(fail message)
-  message(FATAL_ERROR "${message}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TestSteps.cmake)
 
-# Runs the command; stores its standard output in the variable out and fails unless the
-# exit status is 0.
-function(run out)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
-                  ERROR_VARIABLE errors TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    fail("${command}: ${status}\n${output}${errors}")
-  endif()
-  set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-
-get_filename_component(parent ${PREFIX} DIRECTORY)
-file(MAKE_DIRECTORY ${parent})
-run(made mktemp -d ${PREFIX}-XXXXXXXX)
-string(STRIP "${made}" PREFIX)
+make_work_folder(PREFIX)
 run(installed ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 
 set(demo ${PREFIX}/share/zonemap/examples/demo)
@@ -39,8 +22,13 @@ set(expected
     share/zonemap/examples/demo/demo.zon
     share/zonemap/examples/demo/village.gif
     share/icons/hicolor/scalable/apps/zonemap.svg
-    share/applications/zonemap.desktop
-    share/mime/packages/zonemap.xml)
+    share/applications/org.zonemap.Zonemap.desktop
+    share/metainfo/org.zonemap.Zonemap.metainfo.xml
+    share/mime/packages/zonemap.xml
+    share/man/man1/zonemap.1.gz
+    share/man/man1/zonemap-cli.1.gz
+    share/doc/zonemap/copyright
+    share/doc/zonemap/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/zonemap.png)
 endforeach()
@@ -50,17 +38,17 @@ foreach(file IN LISTS expected)
   endif()
 endforeach()
 
-file(READ ${PREFIX}/share/applications/zonemap.desktop desktop)
+file(READ ${PREFIX}/share/applications/org.zonemap.Zonemap.desktop desktop)
 foreach(line "Exec=zonemap %f" "Icon=zonemap" "MimeType=application/x-zonemap-project;")
   string(FIND "${desktop}" "${line}" at)
   if(at EQUAL -1)
-    fail("zonemap.desktop lacks ${line}")
+    fail("the desktop entry lacks ${line}")
   endif()
 endforeach()
 
 # The programs answer without a window.
 run(version ${PREFIX}/bin/zonemap --version)
-if(NOT version MATCHES "^Zonemap [0-9]+\\.[0-9]+\n$")
+if(NOT version STREQUAL "Zonemap ${VERSION}\n")
   fail("zonemap --version printed: ${version}")
 endif()
 run(usage ${PREFIX}/bin/zonemap --help)

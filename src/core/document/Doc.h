@@ -23,7 +23,7 @@ class TMainHooks;
 
 // The page of a new document.
 inline constexpr std::string_view StartPageText =
-    "<!-- This document was created with Zonemap 2.1 (https://zonemap.example.org/) -->\r\n"
+    "<!-- This document was created with Zonemap " ZONEMAP_VERSION " (https://zonemap.example.org/) -->\r\n"
     "<HTML>\r\n"
     "<HEAD>\r\n"
     "    <TITLE>untitled</TITLE>\r\n"

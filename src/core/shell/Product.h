@@ -9,9 +9,13 @@
 
 namespace zonemap {
 
+// The version, written here and nowhere else: the build reads it from this line for the
+// package, the manual pages and the software-centre entry.
+#define ZONEMAP_VERSION "2.1"
+
 inline constexpr std::string_view ProductName = "Zonemap";
-inline constexpr std::string_view ProductVersion = "2.1";
-inline constexpr std::string_view VersionLine = "Version 2.1";
+inline constexpr std::string_view ProductVersion = ZONEMAP_VERSION;
+inline constexpr std::string_view VersionLine = "Version " ZONEMAP_VERSION;
 
 // The product's home page, named in the first comment of a new page, the project
 // file's header line and the project-version message.

@@ -314,6 +314,13 @@ void TState::SetDefAlt(std::string_view text) { DefAlt = text; }
 
 void TState::SetDefHref(std::string_view text) { DefHref = text; }
 
+bool TState::PlaceStored(TPlacedWindow window) const {
+  const char* section = window == TPlacedWindow::Main         ? "Window"
+                        : window == TPlacedWindow::ObjectList ? "List"
+                                                              : "Insp";
+  return Ini.ValueExists(section, "Top") || Ini.ValueExists(section, "Left");
+}
+
 TStateScope::TStateScope() : TStateScope(IniFileName()) {}
 
 TStateScope::TStateScope(std::string iniPath)

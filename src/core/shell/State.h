@@ -19,6 +19,8 @@
 
 namespace zonemap {
 
+enum class TPlacedWindow;
+
 class TState {
 public:
   // On the settings file IniFileName() names.
@@ -60,6 +62,10 @@ public:
 
   void SetDefAlt(std::string_view text);
   void SetDefHref(std::string_view text);
+
+  // Whether the settings file holds a place for the window; on a first start it holds
+  // none, and the window may be put where it suits the screen.
+  bool PlaceStored(TPlacedWindow window) const;
 
   int HelpLang = 0;  // 0 none chosen yet, 1 English, 2 Russian
   bool ListVisible = false;

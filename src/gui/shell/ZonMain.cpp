@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -55,6 +56,7 @@
 #include "shell/State.h"
 #include "shell/Rulers.h"
 #include "shell/ToolGlyphs.h"
+#include "shell/ToolWindowPlaces.h"
 #include "source/SourcePage.h"
 #include "source/UserPageChange.h"
 
@@ -539,11 +541,31 @@ void TA::StartDocument(TQtTreeMirror& mirror, const std::string& fileToOpen) {
   State().Load();
 
   show();
+  PlaceToolWindowsAtFirstStart();
   Page_->setCurrentWidget(TabPicture_);
   Doc_->Inspector().SelectArea(nullptr);
   if (!fileToOpen.empty()) OpenDocument(*Doc_, fileToOpen, SaveAsDialog());
   UpdateCommands();
   HelpLang_->ShowAtStart();
+}
+
+void TA::PlaceToolWindowsAtFirstStart() {
+  const bool inspector = !State().PlaceStored(TPlacedWindow::AreaInspector);
+  const bool list = List_ && !State().PlaceStored(TPlacedWindow::ObjectList);
+  if ((!inspector && !list) || !screen()) return;
+  // Windows not yet framed by the desktop are taken to get the frame of this one.
+  const QRect frame = frameGeometry();
+  const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                         frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+  const TToolWindowFrames frames =
+      ToolWindowsBeside(frame, screen()->availableGeometry(), InspWindow_->size().grownBy(margins),
+                        List_ ? List_->size().grownBy(margins) : QSize());
+  auto place = [this, &margins](TPlacedWindow window, const QRect& at) {
+    const QSize inside = at.size().shrunkBy(margins);
+    PlaceWindow(window, {at.top(), at.left(), inside.width(), inside.height()});
+  };
+  if (inspector) place(TPlacedWindow::AreaInspector, frames.Inspector);
+  if (list) place(TPlacedWindow::ObjectList, frames.List);
 }
 
 void TA::StopApplication() {

@@ -168,6 +168,8 @@ private:
   void StartDocument(TQtTreeMirror& mirror, const std::string& fileToOpen);
   // The stop proper, run by the Object List as it goes.
   void StopDocument();
+  // The tool windows whose place the settings do not hold go beside this window.
+  void PlaceToolWindowsAtFirstStart();
   void ListClick(bool fromButton);
   void HtmlSourceClick();
   void CreateToolBar();
