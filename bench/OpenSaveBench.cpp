@@ -17,11 +17,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "document/Doc.h"
 #include "document/DocFiles.h"
 #include "platform/SafeFile.h"
@@ -77,15 +77,7 @@ std::string MakePage(int maps, int areas, int fillers) {
 }
 
 std::string BenchFolder() {
-  static const std::string folder = [] {
-    std::error_code error;
-    std::filesystem::path base = "/dev/shm";
-    if (!std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path();
-    std::random_device seed;
-    const std::filesystem::path dir = base / ("zonemap-bench-" + std::to_string(seed()));
-    std::filesystem::create_directories(dir);
-    return dir.string() + "/";
-  }();
+  static const std::string folder = bench::MakeScratchFolder("zonemap-bench-");
   return folder;
 }
 
@@ -104,12 +96,7 @@ double TimedPass(THtmlText& html) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 // The times of one case, each with the pass timed just before it.
 struct TTimes {

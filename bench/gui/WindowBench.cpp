@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -41,12 +42,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "../BenchSupport.h"
 #include "document/Doc.h"
 #include "document/DocFiles.h"
 #include "model/Area.h"
@@ -77,12 +78,7 @@ double Seconds(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
 
@@ -94,14 +90,9 @@ constexpr const char* FolderVariable = "ZONEMAP_WINDOW_BENCH_FOLDER";
 std::string Folder() {
   static const std::string folder = [] {
     if (const char* given = std::getenv(FolderVariable)) return std::string(given);
-    std::error_code error;
-    std::filesystem::path base = "/dev/shm";
-    if (!std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path();
-    std::random_device seed;
-    const std::filesystem::path dir = base / ("zonemap-window-bench-" + std::to_string(seed()));
-    std::filesystem::create_directories(dir);
-    ::setenv(FolderVariable, (dir.string() + "/").c_str(), 1);
-    return dir.string() + "/";
+    const std::string made = bench::MakeScratchFolder("zonemap-window-bench-");
+    ::setenv(FolderVariable, made.c_str(), 1);
+    return made;
   }();
   return folder;
 }
@@ -281,6 +272,7 @@ public:
     Window->SaveDialog = [this](const std::string&) { return std::optional<std::string>(Next_); };
     Window->resize(1200, 900);
     Window->StartApplication({});
+    QTest::qWaitForWindowExposed(Window.get());
     Settle();
   }
   ~TWindowWorld() {
@@ -427,20 +419,24 @@ void Report(benchmark::State& state, const std::string& key, const std::vector<d
   state.counters["x_core"] = Ratio(f.Window, f.Core);
 }
 
-// Open to ready. The page before is emptied with File › New first, outside the time.
+// One sample of an open to ready, with the pass and the core's open just before it.
+// The page before is emptied with File › New first, outside the time.
+void OpenSample(benchmark::State& state, TWindowWorld& world, const TPage& page,
+                std::vector<double>& work, std::vector<double>& pass, std::vector<double>& core) {
+  state.PauseTiming();
+  world.New();
+  pass.push_back(TimedPass(page.Text));
+  core.push_back(TimedCoreOpen(page.File));
+  state.ResumeTiming();
+  work.push_back(world.Open(page.File));
+}
+
 void Open(benchmark::State& state) {
   const auto kind = static_cast<TPageKind>(state.range(0));
   const TPage& page = Page(kind);
   TWindowWorld& world = World();
   std::vector<double> work, pass, core;
-  for (auto _ : state) {
-    state.PauseTiming();
-    world.New();
-    pass.push_back(TimedPass(page.Text));
-    core.push_back(TimedCoreOpen(page.File));
-    state.ResumeTiming();
-    work.push_back(world.Open(page.File));
-  }
+  for (auto _ : state) OpenSample(state, world, page, work, pass, core);
   world.New();
   Report(state, std::string("open ") + PageName(kind), work, pass, core);
   const double peak = PeakMegabytes(page.File);
@@ -509,12 +505,7 @@ void SourceOpen(benchmark::State& state) {
   TWindowWorld& world = World();
   std::vector<double> work, show, pass, core;
   for (auto _ : state) {
-    state.PauseTiming();
-    world.New();
-    pass.push_back(TimedPass(page.Text));
-    core.push_back(TimedCoreOpen(page.File));
-    state.ResumeTiming();
-    work.push_back(world.Open(page.File));
+    OpenSample(state, world, page, work, pass, core);
     show.push_back(world.PickPage(&world.Window->SourcePage()));
     state.PauseTiming();
     world.PickPage(&world.Window->ImagesPage());
@@ -569,26 +560,36 @@ void MoveStep(benchmark::State& state) {
     state.SkipWithError("no area");
     return;
   }
-  // The first area is a rectangle at (0, 0)-(40, 20) of the map.
-  QPoint at(TMap::Margin + 20, TMap::Margin + 10);
-  world.Window->ImagesPage().ScrollBox().ensureVisible(at.x(), at.y());
+  // The first area is a rectangle at (0, 0)-(40, 20) of the map. The events go to the
+  // window, as the platform sends them, so that a move carries the pressed button.
+  QWindow* window = world.Window->windowHandle();
+  world.Item("ArrowItem").trigger();
+  const auto at = [&](int x, int y) {
+    return box.mapTo(world.Window.get(), QPoint(TMap::Margin + x, TMap::Margin + y));
+  };
+  world.Window->ImagesPage().ScrollBox().ensureVisible(TMap::Margin + 20, TMap::Margin + 10);
   Settle();
-  const QPoint inBox = at;
-  QTest::mousePress(&box, Qt::LeftButton, {}, inBox);
+  QTest::mouseMove(window, at(20, 10));
+  QTest::mousePress(window, Qt::LeftButton, {}, at(20, 10));
   Settle();
+  // The press selected the area under the pointer.
+  area = map->ActiveArea();
+  const TRect before = area ? area->Bounds() : TRect{};
   std::vector<double> work;
   int step = 0;
   for (auto _ : state) {
-    const QPoint to = inBox + QPoint(1 + step % 20, 0);
+    const QPoint to = at(21 + step % 20, 10);
     ++step;
     const auto start = Clock::now();
-    QTest::mouseMove(&box, to);
+    QTest::mouseMove(window, to);
     Settle();
     work.push_back(Seconds(start));
   }
-  QTest::mouseRelease(&box, Qt::LeftButton, {}, inBox);
+  const TRect moved = area ? area->Bounds() : TRect{};
+  QTest::mouseRelease(window, Qt::LeftButton, {}, at(20, 10));
   Settle();
   world.New();
+  if (!area || moved == before) state.SkipWithError(area ? "the area did not move" : "no area under the pointer");
   TFigures& f = Figures[std::string("move step ") + PageName(kind)];
   f.Window = Median(work);
   state.counters["ms"] = f.Window * 1e3;

@@ -159,15 +159,24 @@ TEST(MapBlock, WritesTheAreasOfExportableLayersInOrder) {
 
 // ---- picture and size --------------------------------------------------------------
 
-TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
-  TScratchFolder folder;
-  const std::string gif = folder.Write(
+namespace {
+
+// a.gif in the folder: 20 by 10 pixels in four colours.
+std::string StripesGif(const TScratchFolder& folder) {
+  return folder.Write(
       "a.gif", fixtures::MakeGif({.Width = 20,
                                   .Height = 10,
                                   .Palette = fixtures::NumberedPalette(4),
                                   .Frames = {fixtures::GifFrame(20, 10, [](int x, int) {
                                     return x % 4;
                                   })}}));
+}
+
+}  // namespace
+
+TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
+  TScratchFolder folder;
+  const std::string gif = StripesGif(folder);
   TMapWorld w;
   TMap& map = w.Map("m1");
   w.ClearLogs();
@@ -208,13 +217,7 @@ TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
 
 TEST(MapImageSrc, MapsOfOneFileShareItsPictureAndABusyDocumentPaintsLater) {
   TScratchFolder folder;
-  const std::string gif = folder.Write(
-      "a.gif", fixtures::MakeGif({.Width = 20,
-                                  .Height = 10,
-                                  .Palette = fixtures::NumberedPalette(4),
-                                  .Frames = {fixtures::GifFrame(20, 10, [](int x, int) {
-                                    return x % 4;
-                                  })}}));
+  const std::string gif = StripesGif(folder);
   TMapWorld w;
   TMap& first = w.Map("m1");
   first.SetImageSrc(gif);
