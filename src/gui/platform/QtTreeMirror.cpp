@@ -111,7 +111,15 @@ void TQtTreeMirror::Select(TTreeItem item) {
   QTreeWidgetItem* widgetItem = ItemOf(item);
   if (!widgetItem) return;
   const QSignalBlocker blocker(Tree_.data());
+  // The view would lay the whole tree out at once, to scroll to the item and to find
+  // the part to repaint; it repaints all of itself later instead, and scrolls below.
+  const bool autoScroll = Tree_->hasAutoScroll();
+  const bool quiet = UpdateDepth_ == 0 && Tree_->updatesEnabled();
+  Tree_->setAutoScroll(false);
+  if (quiet) Tree_->setUpdatesEnabled(false);
   Tree_->setCurrentItem(widgetItem);
+  if (quiet) Tree_->setUpdatesEnabled(true);
+  Tree_->setAutoScroll(autoScroll);
   // Scrolling lays the whole tree out first; a page being read selects one map after
   // the other, so the tree scrolls once, to the item selected last, when the events
   // are next handled.
