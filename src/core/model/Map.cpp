@@ -157,12 +157,20 @@ const TPicture& TMap::Picture() const {
 
 void TMap::SetImageSrc(const std::string& path) {
   if (path == ImageSrc_) return;
-  Picture_ = LoadSharedPicture(path);
+  TSharedPicture shared = LoadSharedPicture(path);
+  Picture_ = std::move(shared.Picture);
+  PictureLoad_ = shared.Load;
   ImageSrc_ = path;
   SetWidth(Picture().Width());
   SetHeight(Picture().Height());
   // Surface, tab set and inspector as on activation.
   Activated();
+}
+
+std::string TMap::PictureStatus() const {
+  const std::string reason = PictureProblemText(PictureLoad_);
+  if (reason.empty() || ImageSrc_.empty()) return {};
+  return "Picture " + MakeRelativePath(ImageSrc_, State().HtmlDir) + ": " + reason;
 }
 
 void TMap::SetWidth(int w) {
@@ -347,12 +355,14 @@ void TMap::Activated() {
   ScrollRuler(*VertRuler_, SavedVScroll);
   ScrollRuler(*HorzRuler_, SavedHScroll);
   Redraw();
+  if (Active()) Doc().MainHooks().SetStatusText(PictureStatusPanel, PictureStatus());
   Doc().MainHooks().UpdateCommands();
 }
 
 void TMap::Deactivated() {
   SavedVScroll = VertRuler_->Scroll();
   SavedHScroll = HorzRuler_->Scroll();
+  Doc().MainHooks().SetStatusText(PictureStatusPanel, "");
 }
 
 void TMap::NameChanged(const std::string& oldName) {

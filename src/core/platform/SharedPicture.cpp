@@ -15,6 +15,7 @@ struct TSharedEntry {
   std::filesystem::file_time_type Time;
   std::uintmax_t Size = 0;
   std::weak_ptr<const TPicture> Picture;
+  TPictureLoad Load;
 };
 
 // The pictures held by someone, by path. An entry whose picture went is dropped when
@@ -29,15 +30,15 @@ TSharedPictures& Shared() {
   return shared;
 }
 
-std::shared_ptr<const TPicture> Decode(const std::string& fileName) {
+TSharedPicture Decode(const std::string& fileName) {
   auto picture = std::make_shared<TPicture>();
-  LoadPicture(fileName, *picture);
-  return picture;
+  const TPictureLoad load = LoadPicture(fileName, *picture);
+  return {std::move(picture), load};
 }
 
 }  // namespace
 
-std::shared_ptr<const TPicture> LoadSharedPicture(const std::string& fileName) {
+TSharedPicture LoadSharedPicture(const std::string& fileName) {
   std::error_code error;
   const auto time = std::filesystem::last_write_time(fileName, error);
   if (error) return Decode(fileName);
@@ -49,13 +50,13 @@ std::shared_ptr<const TPicture> LoadSharedPicture(const std::string& fileName) {
     const std::lock_guard<std::mutex> hold(shared.Lock);
     if (const auto at = shared.Entries.find(fileName); at != shared.Entries.end())
       if (at->second.Time == time && at->second.Size == size)
-        if (auto picture = at->second.Picture.lock()) return picture;
+        if (auto picture = at->second.Picture.lock()) return {std::move(picture), at->second.Load};
   }
-  std::shared_ptr<const TPicture> picture = Decode(fileName);
+  TSharedPicture decoded = Decode(fileName);
   const std::lock_guard<std::mutex> hold(shared.Lock);
   std::erase_if(shared.Entries, [](const auto& entry) { return entry.second.Picture.expired(); });
-  shared.Entries[fileName] = TSharedEntry{time, size, picture};
-  return picture;
+  shared.Entries[fileName] = TSharedEntry{time, size, decoded.Picture, decoded.Load};
+  return decoded;
 }
 
 }  // namespace zonemap

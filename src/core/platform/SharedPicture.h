@@ -7,12 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/LoadPicture.h"
 #include "platform/Picture.h"
 
 namespace zonemap {
 
-// The picture of fileName as LoadPicture reads it (an empty one when it cannot be
-// read), shared with every other holder of the same unchanged file.
-std::shared_ptr<const TPicture> LoadSharedPicture(const std::string& fileName);
+struct TSharedPicture {
+  std::shared_ptr<const TPicture> Picture;  // never null; empty when it cannot be shown
+  TPictureLoad Load;                        // what LoadPicture found
+};
+
+// The picture of fileName as LoadPicture reads it, shared with every other holder of
+// the same unchanged file.
+TSharedPicture LoadSharedPicture(const std::string& fileName);
 
 }  // namespace zonemap
