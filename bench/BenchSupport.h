@@ -1,23 +1,13 @@
 #pragma once
-// What the benchmark programs share: the median of a loop's samples, and a scratch
-// folder in memory (/dev/shm when it is there), so that a disk's flush does not hide the
-// work of the code.
+// A scratch folder for the benchmark programs' files, in memory (/dev/shm when it is
+// there), so that a disk's flush does not hide the work of the code.
 
-#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace zonemap::bench {
-
-inline double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // A new folder named prefix and a random number; its path ends with "/".
 inline std::string MakeScratchFolder(const std::string& prefix) {

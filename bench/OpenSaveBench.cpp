@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchMedian.h"
 #include "BenchSupport.h"
 #include "document/Doc.h"
 #include "document/DocFiles.h"
@@ -32,6 +33,7 @@ namespace {
 
 using namespace zonemap;
 using Clock = std::chrono::steady_clock;
+using zonemap::bench::Median;
 
 // Text between the maps, so that the many-map page weighs a few MB as real pages with
 // many pictures do.
@@ -95,8 +97,6 @@ double TimedPass(THtmlText& html) {
   benchmark::DoNotOptimize(tags);
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-using bench::Median;
 
 // The times of one case, each with the pass timed just before it.
 struct TTimes {

@@ -47,6 +47,7 @@
 #include <system_error>
 #include <vector>
 
+#include "../BenchMedian.h"
 #include "../BenchSupport.h"
 #include "document/Doc.h"
 #include "document/DocFiles.h"

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "document/DocLink.h"
+#include "document/EditLog.h"
 #include "model/Area.h"
 #include "model/CircArea.h"
 #include "model/Layer.h"
@@ -97,12 +98,28 @@ int RubberRadius(const TMap& map) {
   return static_cast<int>(std::lround(std::sqrt(dx * dx + dy * dy)));
 }
 
-// The four steps every area drawn with the mouse ends with.
+// The four steps every area drawn with the mouse ends with, and its record in the step
+// being drawn.
 void Introduce(TArea& area) {
   area.Draw();
   area.Doc().Inspector().AddArea(area);
   area.SetActive(true);
   area.Doc().SetModified(true);
+  area.Doc().EditLog().RecordInsert(area);
+}
+
+// A whole drag of an area, or of one of its handles, is one step: it opens at the press
+// and closes at the release (area null: the area went meanwhile).
+void BeginAreaStep(TArea& area, const char* caption) {
+  TEditLog& log = area.Doc().EditLog();
+  log.BeginStep(caption);
+  log.RecordBefore(area, TEditScope::Whole);
+}
+
+void EndAreaStep(TMap& map, TArea* area) {
+  TEditLog& log = map.Doc().EditLog();
+  if (area) log.RecordAfter(*area);
+  log.EndStep();
 }
 
 // A rectangle or circle too small to have been dragged.
@@ -116,6 +133,7 @@ TRect ClickedBox(TPoint p, int w, int h) {
 
 // Starts dragging line index of lines, the pointer's map pixel at across (its x or y).
 void PickLine(TMap& map, TLines& lines, int index, int across) {
+  map.BeginLineStep(lines, "Move");
   map.DragMode = TMap::ModeLine;
   lines.BeginDrag(index);
   const int offset = lines.Position(index) - across;
@@ -167,6 +185,7 @@ void ArrowDown(TMap& map, const TPointer& at) {
       map.DragMode = TMap::ModeHandle;
       map.DragX = active->Points().X(i) - p.x;
       map.DragY = active->Points().Y(i) - p.y;
+      BeginAreaStep(*active, "Reshape Area");
       active->Points().BeginHandleDrag();
       return;
     }
@@ -180,6 +199,7 @@ void ArrowDown(TMap& map, const TPointer& at) {
     map.DragY = area->Points().Y(0) - p.y;
     map.DragTarget = area;
     map.AreaMoved = false;
+    BeginAreaStep(*area, "Move Area");
     area->BeginDrag();
     return;
   }
@@ -254,17 +274,19 @@ void DropLine(TMap& map, TPoint s) {
   }
   Idle(map);
   map.Redraw();
+  map.EndLineStep();
 }
 
 void EndHandle(TMap& map) {
   TArea* area = nullptr;
   const bool live = DraggedHandle(map, area) >= 0;
   Idle(map);
-  if (!live) return;
+  if (!live) return map.Doc().EditLog().EndStep();
   // Normalised before the repaint, so that a rectangle dragged inside out is painted as
   // it is stored.
   if (auto* rect = dynamic_cast<TRectArea*>(area)) rect->Normalize();
   area->Points().EndHandleDrag();
+  EndAreaStep(map, area);
 }
 
 void PolygonUp(TMap& map) {
@@ -283,6 +305,7 @@ void PolygonUp(TMap& map) {
     // The polygon was deleted while it was being drawn.
     DrawRubberLine(map);
     Idle(map);
+    map.Doc().EditLog().EndStep();
     return;
   }
   map.AnchorX = map.DragX;
@@ -364,6 +387,7 @@ void MouseUp(TMap& map, int x, int y) {
       TArea* area = DraggedArea(map);
       Idle(map);
       if (area) area->EndDrag(map.AreaMoved);
+      EndAreaStep(map, area);
       break;
     }
     case TMap::ModeRect: {
@@ -395,12 +419,13 @@ void DoubleClick(TMap& map) {
   Idle(map);
   // Before the second vertex there is no polygon yet: the press that follows starts a
   // new one.
-  if (!poly) return;
+  if (!poly) return map.Doc().EditLog().EndStep();
   poly->SetOpen(false);
   poly->SetActive(true);
   poly->Doc().Inspector().Refresh();
   map.Redraw();
   map.SkipNextPress = true;
+  EndAreaStep(map, poly);
 }
 
 // The rubber shapes are scaled by their coordinates, never by the painter, so that
@@ -439,6 +464,7 @@ void AddRectArea(TLayer& layer, TRect r) {
     const TState& state = State();
     r = ClickedBox({r.Right, r.Bottom}, state.DefWidth, state.DefHeight);
   }
+  TEditStep step(layer.Doc().EditLog(), "Draw Rectangle");
   Introduce(TNodeData::Create<TRectArea>(layer, r, false));
 }
 
@@ -447,12 +473,16 @@ void AddCircArea(TLayer& layer, TRect r) {
     const int diameter = 2 * State().DefRadius;
     r = ClickedBox({r.Right, r.Bottom}, diameter, diameter);
   }
+  TEditStep step(layer.Doc().EditLog(), "Draw Circle");
   Introduce(TNodeData::Create<TCircArea>(layer, r, false));
 }
 
 TPolyArea& AddPolyArea(TLayer& layer, TRect r) {
+  // The step stays open while the polygon is drawn, and closes with it.
+  layer.Doc().EditLog().BeginStep("Draw Polygon");
   TPolyArea& poly = TNodeData::Create<TPolyArea>(layer, r, false);
   Introduce(poly);
+  layer.Doc().EditLog().RecordBefore(poly, TEditScope::Whole);
   return poly;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "document/DocLink.h"
+#include "document/EditLog.h"
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Lines.h"
@@ -324,7 +325,26 @@ TLayer& TMap::EnsureActiveLayer() {
     first->SetActive(true);
     return *first;
   }
-  return NewLayer();
+  return AddLayer();
+}
+
+void TMap::BeginLineStep(const TLines& lines, const char* verb) {
+  TEditLog& log = Doc().EditLog();
+  log.BeginStep(std::string(verb) + (lines.IsCut() ? " Cutline" : " Guideline"));
+  log.RecordBefore(*this, TEditScope::Own);
+}
+
+void TMap::EndLineStep() {
+  TEditLog& log = Doc().EditLog();
+  log.RecordAfter(*this);
+  log.EndStep();
+}
+
+TLayer& TMap::AddLayer() {
+  TEditStep step(Doc().EditLog(), "New Layer");
+  TLayer& layer = NewLayer();
+  Doc().EditLog().RecordInsert(layer);
+  return layer;
 }
 
 void TMap::PurgeCutlines() {

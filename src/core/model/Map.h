@@ -164,7 +164,14 @@ public:
   TLayer* LayerAt(int i) const;
   TLayer* ActiveLayer() const;
   TArea* ActiveArea() const;
-  // The active layer; the first layer is activated, or a new one made, when none is.
+  // A drag of one of the map's guidelines or cutlines, from the press to the drop, is
+  // one step of the document's history: "Move Guideline", "Add Cutline" …
+  void BeginLineStep(const TLines& lines, const char* verb);
+  void EndLineStep();
+  // NewLayer as one step of the document's history ("New Layer").
+  TLayer& AddLayer();
+  // The active layer; the first layer is activated, or a new one made (a step), when
+  // none is.
   TLayer& EnsureActiveLayer();
   // Drops the cutlines on or beyond the picture's edges, which would cut off empty
   // parts; then repaints.

@@ -53,6 +53,7 @@ void RulerMouseDown(TMap* map, TRulerSide strip, TMouseButton button, int x, int
   const bool guide = button == TMouseButton::Left;
   TLines& lines = strip == TRulerSide::LeftStrip ? (guide ? map->GuideV() : map->CutV())
                                                   : (guide ? map->GuideH() : map->CutH());
+  map->BeginLineStep(lines, "Add");
   map->DragTarget = &lines;
   map->DragMode = TMap::ModeLine;
   lines.PullLine(PulledPosition(*map, strip, x, y));
@@ -74,6 +75,7 @@ void RulerMouseUp(TMap* map, TRulerSide strip, int x, int y) {
   lines->EndDrag(Across(strip, x, y) - RulerStripToView < 0);
   map->DragMode = 0;
   map->Redraw();
+  map->EndLineStep();
 }
 
 }  // namespace zonemap

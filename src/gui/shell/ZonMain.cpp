@@ -30,6 +30,7 @@
 #include "dialogs/OptForm.h"
 #include "document/Cutting.h"
 #include "document/Doc.h"
+#include "document/Edits.h"
 #include "help/Help.h"
 #include "help/HelpViewer.h"
 #include "inspector/Insp.h"
@@ -59,6 +60,7 @@
 #include "shell/Rulers.h"
 #include "shell/ToolGlyphs.h"
 #include "shell/ToolWindowPlaces.h"
+#include "shell/UndoCommands.h"
 #include "shell/ZoomCommands.h"
 #include "source/SourcePage.h"
 #include "source/UserPageChange.h"
@@ -238,7 +240,9 @@ void TA::CreateToolBar() {
   connect(ToolGroup_, &QButtonGroup::idClicked, this, [this](int id) { ToolClick(id); });
   connect(HelpButton_, &QToolButton::clicked, this, [] { ShowHelpContents(); });
   // The page checks the active page and Busy itself.
-  connect(UndoButton_, &QToolButton::clicked, this, [this] { TabHtml_->Undo(); });
+  connect(UndoButton_, &QToolButton::clicked, this, [this] {
+    if (Undo_) Undo_->Undo(IsHtmlPage());
+  });
   connect(CutButton_, &QToolButton::clicked, this, [this] { TabHtml_->Cut(); });
   connect(CopyButton_, &QToolButton::clicked, this, [this] { TabHtml_->Copy(); });
   connect(PasteButton_, &QToolButton::clicked, this, [this] { TabHtml_->Paste(); });
@@ -288,7 +292,11 @@ void TA::CreateMenus() {
   on(ExitItem_, &TA::ExitClick);
 
   QMenu& edit = *bar.addMenu(QStringLiteral("&Edit"));
-  UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change of the HTML source");
+  UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change");
+  RedoItem_ = AddItem(edit, "RedoItem", "&Redo", "Does the change undone last again");
+  UndoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  RedoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   CutItem_ = AddItem(edit, "CutItem", "Cu&t", "Cuts the selected text");
   CopyItem_ = AddItem(edit, "CopyItem", "&Copy", "Copies the selected text");
   PasteItem_ = AddItem(edit, "PasteItem", "&Paste", "Pastes the text of the clipboard");
@@ -309,7 +317,12 @@ void TA::CreateMenus() {
   DeleteAreaItem_ = AddItem(edit, "DeleteAreaItem", "Delete Are&a", "Deletes the selected area");
   DeleteAreaItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
   // The HTML Source page checks the active page and Busy itself.
-  connect(UndoItem_, &QAction::triggered, this, [this] { TabHtml_->Undo(); });
+  connect(UndoItem_, &QAction::triggered, this, [this] {
+    if (Undo_) Undo_->Undo(IsHtmlPage());
+  });
+  connect(RedoItem_, &QAction::triggered, this, [this] {
+    if (Undo_) Undo_->Redo(IsHtmlPage());
+  });
   connect(CutItem_, &QAction::triggered, this, [this] { TabHtml_->Cut(); });
   connect(CopyItem_, &QAction::triggered, this, [this] { TabHtml_->Copy(); });
   connect(PasteItem_, &QAction::triggered, this, [this] { TabHtml_->Paste(); });
@@ -549,6 +562,8 @@ void TA::StartDocument(TQtTreeMirror& mirror, const std::string& fileToOpen) {
   TabHtml_->SetDocument(Doc_.get());
   InspCtl_ = std::make_unique<TInsp>(*Doc_, *InspWindow_);
   Doc_->SetInspector(InspCtl_.get());
+  Undo_ = std::make_unique<TUndoCommands>(*Doc_, *TabHtml_, *UndoItem_, *RedoItem_,
+                                          *UndoButton_, [this] { UpdateCommands(); });
 
   StateScope_ = std::make_unique<TStateScope>();
   State().Load();
@@ -598,6 +613,7 @@ void TA::StopDocument() {
     ShowFileError(error);
   }
   StateScope_.reset();
+  Undo_.reset();
   if (Doc_) Doc_->SetInspector(nullptr);
   InspCtl_.reset();
   TabHtml_->SetDocument(nullptr);
@@ -673,9 +689,9 @@ void TA::UpdateCommands() {
   const TLayer* l = CurrentLayer();
   const TArea* a = CurrentArea();
 
-  for (QAction* item : {UndoItem_, CutItem_, CopyItem_, PasteItem_}) Enable(item, h);
-  for (QToolButton* button : {UndoButton_, CutButton_, CopyButton_, PasteButton_})
-    Enable(button, h);
+  for (QAction* item : {CutItem_, CopyItem_, PasteItem_}) Enable(item, h);
+  for (QToolButton* button : {CutButton_, CopyButton_, PasteButton_}) Enable(button, h);
+  if (Undo_) Undo_->Update(h);
 
   for (QAction* item : {ToFrontItem_, ToBackItem_, ForwardOneItem_, BackOneItem_})
     Enable(item, a != nullptr);
@@ -930,7 +946,7 @@ void TA::NewLayerClick() {
     return;
   }
   // The new layer is named and styled at once.
-  LayerSet_->ShowFor(map->NewLayer());
+  LayerSet_->ShowFor(NewLayer(*map));
 }
 
 void TA::DeleteMapClick() {
@@ -945,8 +961,7 @@ void TA::ConfirmDeleteMap(TMap* map) {
   question.Buttons = mbYes | mbNo;
   if (Platform().Messages->Show(question) != TMsgResult::Yes) return;
   Doc_->BeginWait();
-  map->DeleteTree(map->Level());
-  Doc_->SetModified(true);
+  DeleteMap(*map);
   Doc_->EndWait();
   UpdateCommands();
   if (TMap* next = Tabs_->TabMap(Tabs_->TabIndex())) next->SetActive(true);
@@ -961,15 +976,14 @@ void TA::DeleteLayerClick() {
   question.Buttons = mbYes | mbNo;
   if (Platform().Messages->Show(question) != TMsgResult::Yes) return;
   Doc_->BeginWait();
-  layer->DeleteTree(layer->Level());
-  Doc_->SetModified(true);
+  DeleteLayer(*layer);
   Doc_->EndWait();
   UpdateCommands();
 }
 
 void TA::DeleteAreaClick() {
   if (Busy() || IsHtmlPage()) return;
-  if (TArea* area = CurrentArea()) area->DeleteTree(area->Level());
+  if (TArea* area = CurrentArea()) DeleteArea(*area);
 }
 
 // The check marks of the items below follow the settings; Qt has toggled the clicked
@@ -1016,12 +1030,12 @@ void TA::SnapClick() {
 
 void TA::OrderClick(TAreaOrder how) {
   if (Busy()) return;
-  if (TLayer* layer = CurrentLayer()) ReorderArea(*layer, how);
+  if (TLayer* layer = CurrentLayer()) OrderArea(*layer, how);
 }
 
 void TA::ConvertClick(TAreaShape to) {
   if (Busy()) return;
-  if (TLayer* layer = CurrentLayer()) ConvertArea(*layer, to);
+  if (TLayer* layer = CurrentLayer()) ConvertAreaShape(*layer, to);
 }
 
 void TA::HelpLangClick(int lang) {

@@ -65,6 +65,7 @@ class TQtTabStrip;
 class TQtTreeMirror;
 class TRulers;
 class TSourcePage;
+class TUndoCommands;
 class TUserPageChange;
 class TZoomCommands;
 class TStateScope;
@@ -259,6 +260,7 @@ private:
   std::unique_ptr<TQtTabStrip> Tabs_;
   std::unique_ptr<TDoc> Doc_;
   std::unique_ptr<TInsp> InspCtl_;
+  std::unique_ptr<TUndoCommands> Undo_;
   std::unique_ptr<TStateScope> StateScope_;
   bool Started_ = false;
   bool Stopped_ = false;
@@ -307,6 +309,7 @@ private:
   QAction* ExitItem_ = nullptr;
   // "&Edit"
   QAction* UndoItem_ = nullptr;
+  QAction* RedoItem_ = nullptr;
   QAction* CutItem_ = nullptr;
   QAction* CopyItem_ = nullptr;
   QAction* PasteItem_ = nullptr;
