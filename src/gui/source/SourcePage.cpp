@@ -85,6 +85,12 @@ const TPageText& TSourcePage::Loaded() const {
   return Page_;
 }
 
+TPageCodec TSourcePage::PageCodec() const {
+  if (!Waiting_) return Page_.Codec();
+  if (!WaitingCodec_) WaitingCodec_ = TPageCodec::ForPage(WaitingBytes_);
+  return *WaitingCodec_;
+}
+
 void TSourcePage::showEvent(QShowEvent* event) {
   PutWaitingPage();
   QWidget::showEvent(event);
@@ -128,6 +134,7 @@ void TSourcePage::SetText(std::string text) {
     // What was typed before is replaced, as it would be in the editor.
     WaitingModified_ = Modified();
     WaitingBytes_ = std::move(text);
+    WaitingCodec_.reset();
     Waiting_ = true;
     Touched_ = false;
     return;
@@ -157,6 +164,8 @@ void TSourcePage::ShowText(const QString& wanted) {
   if (suffix > 0 && current[current.size() - suffix].isLowSurrogate()) --suffix;
   const qsizetype removed = current.size() - prefix - suffix;
   const qsizetype inserted = wanted.size() - prefix - suffix;
+  // The same text: nothing is touched, and what the user typed can still be undone.
+  if (removed == 0 && inserted == 0) return;
   // Most of the page is new: laying it out afresh is quicker than editing it.
   if (removed + inserted > wanted.size() / 2) {
     Editor_->setPlainText(wanted);
@@ -259,6 +268,17 @@ void TSourcePage::ShowFindDialog() {
 
 void TSourcePage::ShowReplaceDialog() {
   if (IsActivePage()) ReplaceDialog_->ShowDialog();
+}
+
+void TSourcePage::FindAgain(bool backward) {
+  if (!IsActivePage() || Busy()) return;
+  TSearchOptions options = FindDialog_->Options();
+  if (options.FindText.isEmpty()) options = ReplaceDialog_->Options();
+  if (options.FindText.isEmpty()) {
+    ShowFindDialog();
+    return;
+  }
+  TSourceSearch(*Editor_).Find(options, backward);
 }
 
 void TSourcePage::FindNextClick(TASearchDialog& dialog) {

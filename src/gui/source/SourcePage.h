@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/SourceLines.h"
@@ -44,6 +45,9 @@ public:
   TASearchDialog& ReplaceDialog() const { return *ReplaceDialog_; }
   // The page as it was last put in.
   const TPageText& Loaded() const;
+  // The charset of the page the editor holds (or of the page waiting for it), which
+  // every window showing the page's texts decodes them with.
+  TPageCodec PageCodec() const;
 
   // TSourceLines. While the page is not shown, a page put in waits as bytes, and goes
   // into the editor when the page is shown or the editor is asked for: the editor's
@@ -75,6 +79,9 @@ public:
   void Paste();
   // "&Find..." and "&Replace...": nothing on the Images page.
   void ShowFindDialog();
+  // F3 and Shift+F3: the next or the previous hit of what the Find dialog (or, when it
+  // holds nothing, the Replace dialog) searched for; with neither, the Find dialog.
+  void FindAgain(bool backward);
   void ShowReplaceDialog();
 
   // The text as the editor holds it, lines joined with "\n".
@@ -106,6 +113,8 @@ private:
   mutable bool Waiting_ = false;
   mutable std::string WaitingBytes_;
   mutable bool WaitingModified_ = false;
+  // The waiting page's charset, found on the first question.
+  mutable std::optional<TPageCodec> WaitingCodec_;
   // Set by every edit since the page was put in: until then the page's bytes stand.
   bool Touched_ = false;
   bool Loading_ = false;

@@ -11,8 +11,9 @@ namespace zonemap {
 
 namespace {
 
-QTextDocument::FindFlags FlagsOf(const TSearchOptions& options) {
+QTextDocument::FindFlags FlagsOf(const TSearchOptions& options, bool backward = false) {
   QTextDocument::FindFlags flags;
+  if (backward) flags |= QTextDocument::FindBackward;
   if (options.MatchCase) flags |= QTextDocument::FindCaseSensitively;
   if (options.WholeWord) flags |= QTextDocument::FindWholeWords;
   return flags;
@@ -20,19 +21,18 @@ QTextDocument::FindFlags FlagsOf(const TSearchOptions& options) {
 
 }  // namespace
 
-bool TSourceSearch::FindNext(const TSearchOptions& options) {
+bool TSourceSearch::FindNext(const TSearchOptions& options, bool backward) {
   if (options.FindText.isEmpty()) return false;
-  // With a selection the document searches from its end: the selection's start plus
-  // its length.
+  // With a selection the document searches from its end (backward: from its start).
   const QTextCursor hit =
-      Editor_.document()->find(options.FindText, Editor_.textCursor(), FlagsOf(options));
+      Editor_.document()->find(options.FindText, Editor_.textCursor(), FlagsOf(options, backward));
   if (hit.isNull()) return false;
   Editor_.setTextCursor(hit);
   return true;
 }
 
-void TSourceSearch::Find(const TSearchOptions& options) {
-  if (!FindNext(options)) MsgNotFound(ToBytes(options.FindText));
+void TSourceSearch::Find(const TSearchOptions& options, bool backward) {
+  if (!FindNext(options, backward)) MsgNotFound(ToBytes(options.FindText));
 }
 
 int TSourceSearch::ReplaceRest(const TSearchOptions& options) {
