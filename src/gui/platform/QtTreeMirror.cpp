@@ -49,10 +49,30 @@ TQtTreeMirror::TQtTreeMirror(QTreeWidget& tree) : Tree_(&tree) {
   Entries_[Root] = TEntry{root, nullptr};
 }
 
-QTreeWidgetItem* TQtTreeMirror::ItemOf(TTreeItem item) const {
+TQtTreeMirror::~TQtTreeMirror() { Flush(); }
+
+QTreeWidgetItem* TQtTreeMirror::Find(TTreeItem item) const {
   if (!Tree_) return nullptr;
   const auto at = Entries_.find(item);
   return at == Entries_.end() ? nullptr : at->second.Item;
+}
+
+QTreeWidgetItem* TQtTreeMirror::ItemOf(TTreeItem item) const {
+  Flush();
+  return Find(item);
+}
+
+void TQtTreeMirror::Flush() const {
+  if (Waiting_.empty()) return;
+  std::vector<TBatch> batches;
+  batches.swap(Waiting_);
+  WaitingAt_.clear();
+  if (!Tree_) {
+    for (const TBatch& batch : batches) qDeleteAll(batch.Children);
+    return;
+  }
+  const QSignalBlocker blocker(Tree_.data());
+  for (const TBatch& batch : batches) batch.Parent->addChildren(batch.Children);
 }
 
 TTreeItem TQtTreeMirror::HandleOf(const QTreeWidgetItem* item) const {
@@ -68,33 +88,42 @@ TNodeData* TQtTreeMirror::NodeOf(const QTreeWidgetItem* item) const {
 }
 
 TTreeItem TQtTreeMirror::AddItem(TTreeItem parent, bool first) {
-  QTreeWidgetItem* parentItem = ItemOf(parent);
+  QTreeWidgetItem* parentItem = Find(parent);
   if (!parentItem) return NoTreeItem;
-  const QSignalBlocker blocker(Tree_.data());
   auto* item = new QTreeWidgetItem;
   const TTreeItem handle = Next_++;
   SetHandle(*item, handle);
+  Entries_[handle] = TEntry{item, nullptr};
+  const bool inTree = parentItem->treeWidget() != nullptr;
+  if (inTree && !first && UpdateDepth_ > 0) {
+    const auto [at, added] = WaitingAt_.try_emplace(parentItem, Waiting_.size());
+    if (added) Waiting_.push_back(TBatch{parentItem, {}});
+    Waiting_[at->second].Children.append(item);
+    return handle;
+  }
+  // Items waiting under the same parent come before one put first.
+  if (inTree) Flush();
+  const QSignalBlocker blocker(Tree_.data());
   if (first)
     parentItem->insertChild(0, item);
   else
     parentItem->addChild(item);
-  Entries_[handle] = TEntry{item, nullptr};
   return handle;
 }
 
 void TQtTreeMirror::SetNode(TTreeItem item, TNodeData* node) {
-  if (ItemOf(item)) Entries_[item].Node = node;
+  if (Find(item)) Entries_[item].Node = node;
 }
 
 void TQtTreeMirror::SetText(TTreeItem item, const std::string& text) {
-  QTreeWidgetItem* widgetItem = ItemOf(item);
+  QTreeWidgetItem* widgetItem = Find(item);
   if (!widgetItem) return;
   const QSignalBlocker blocker(Tree_.data());
   widgetItem->setText(0, ToQString(text));
 }
 
 void TQtTreeMirror::SetIcons(TTreeItem item, int icon, int selectedIcon) {
-  QTreeWidgetItem* widgetItem = ItemOf(item);
+  QTreeWidgetItem* widgetItem = Find(item);
   if (!widgetItem) return;
   // The view draws the Selected pixmap while the item is selected. One icon per pair,
   // shared by every item that shows it: a page may have tens of thousands of areas.
@@ -175,7 +204,10 @@ void TQtTreeMirror::BeginUpdate() {
 }
 
 void TQtTreeMirror::EndUpdate() {
-  if (Tree_ && UpdateDepth_ > 0 && --UpdateDepth_ == 0) Tree_->setUpdatesEnabled(true);
+  if (Tree_ && UpdateDepth_ > 0 && --UpdateDepth_ == 0) {
+    Flush();
+    Tree_->setUpdatesEnabled(true);
+  }
 }
 
 }  // namespace zonemap

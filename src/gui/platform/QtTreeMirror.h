@@ -11,10 +11,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include <QList>
+
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/TreeMirror.h"
 
@@ -32,6 +35,10 @@ public:
   // icon 0) when the tree has none. The tree must outlive the mirror's use; once it is
   // gone every call does nothing.
   explicit TQtTreeMirror(QTreeWidget& tree);
+  // Items still waiting to go into the tree go in now (or go, with the tree gone).
+  ~TQtTreeMirror() override;
+  TQtTreeMirror(const TQtTreeMirror&) = delete;
+  TQtTreeMirror& operator=(const TQtTreeMirror&) = delete;
 
   TTreeItem RootItem() override { return Root; }
   TTreeItem AddItem(TTreeItem parent, bool first) override;
@@ -45,6 +52,7 @@ public:
   void EndUpdate() override;
 
   // The window's side: from a handle to the widget's item and back, and the node.
+  // Items still waiting to go into the tree go in first.
   QTreeWidgetItem* ItemOf(TTreeItem item) const;
   TTreeItem HandleOf(const QTreeWidgetItem* item) const;
   // Null for an item whose node is gone, and for an item of no handle.
@@ -58,6 +66,10 @@ private:
     TNodeData* Node = nullptr;
   };
 
+  // The item of a handle, in the tree or still waiting to go in.
+  QTreeWidgetItem* Find(TTreeItem item) const;
+  // The waiting items go into the tree, each parent's in one insertion.
+  void Flush() const;
   void Forget(QTreeWidgetItem& item);
 
   QPointer<QTreeWidget> Tree_;
@@ -66,6 +78,16 @@ private:
   std::map<std::pair<int, int>, QIcon> Icons_;
   TTreeItem Next_ = Root + 1;
   int UpdateDepth_ = 0;
+  // Between BeginUpdate and EndUpdate, items appended under an item of the tree wait
+  // outside it, made, texted and iconed without the view's model seeing each; they go
+  // in by parent, in the order they were added, at the end or when something needs the
+  // tree as it is. Items under a waiting item are its children at once.
+  struct TBatch {
+    QTreeWidgetItem* Parent = nullptr;
+    QList<QTreeWidgetItem*> Children;
+  };
+  mutable std::vector<TBatch> Waiting_;
+  mutable std::unordered_map<QTreeWidgetItem*, std::size_t> WaitingAt_;
   // The tree scrolls to its current item when the events are next handled; not once
   // the mirror is gone.
   bool ScrollPending_ = false;
