@@ -87,9 +87,14 @@ TPicture ReadFrame(GifFileType* gif, int transparent, const TPictureProgress& pr
   TPicture picture = TPicture::MakeIndexed(gif->SWidth, gif->SHeight, std::move(palette), transparent);
   if (picture.Empty()) return {};
 
-  const int background = transparent >= 0 ? transparent : gif->SColorMap ? gif->SBackGroundColor : 0;
-  for (int y = 0; y < picture.Height(); ++y)
-    std::ranges::fill(picture.Row(y), static_cast<std::uint8_t>(background));
+  // A frame that covers the whole screen is read straight into the picture's rows.
+  const bool whole = frame.Left == 0 && frame.Top == 0 && frame.Width == picture.Width() &&
+                     frame.Height == picture.Height();
+  if (!whole) {
+    const int background = transparent >= 0 ? transparent : gif->SColorMap ? gif->SBackGroundColor : 0;
+    for (int y = 0; y < picture.Height(); ++y)
+      std::ranges::fill(picture.Row(y), static_cast<std::uint8_t>(background));
+  }
 
   if (frame.Width == 0 || frame.Height == 0) return picture;
 
@@ -106,11 +111,16 @@ TPicture ReadFrame(GifFileType* gif, int transparent, const TPictureProgress& pr
   const std::span<const TPass> passes =
       frame.Interlace ? std::span<const TPass>(interlaced) : std::span<const TPass>(progressive);
 
-  std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
+  std::vector<GifPixelType> line(whole ? 0 : static_cast<std::size_t>(frame.Width));
   TRowProgress report(progress, frame.Height);
   int rowsRead = 0;
   for (const TPass& pass : passes) {
     for (int row = pass.Start; row < frame.Height; row += pass.Step) {
+      if (whole) {
+        if (DGifGetLine(gif, picture.Row(row).data(), frame.Width) == GIF_ERROR) return {};
+        report.RowsDone(++rowsRead);
+        continue;
+      }
       if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) return {};
       const int y = frame.Top + row;
       if (y >= 0 && y < picture.Height() && from < to)

@@ -95,23 +95,32 @@ std::span<const std::uint8_t> TPicture::Row(int y) const {
   return {Pixels_.data() + static_cast<std::size_t>(y) * stride, stride};
 }
 
+namespace {
+
+std::uint32_t Argb(TRgb c, std::uint32_t alpha) {
+  return (alpha << 24) | (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
+}
+
+}  // namespace
+
+std::array<std::uint32_t, 256> TPicture::ArgbPalette() const {
+  std::array<std::uint32_t, 256> values{};
+  for (int index = 0; index < 256; ++index) {
+    const auto alpha = static_cast<std::uint32_t>(AlphaOfIndex(index));
+    values[static_cast<std::size_t>(index)] =
+        alpha == 0 ? 0
+                   : Argb(index < static_cast<int>(Palette_.size()) ? Palette_[index] : TRgb{}, alpha);
+  }
+  return values;
+}
+
 void TPicture::ArgbRow(int y, std::span<std::uint32_t> out) const {
   const auto row = Row(y);
-  const auto argb = [](TRgb c, std::uint32_t alpha) {
-    return (alpha << 24) | (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
-  };
   if (IsIndexed()) {
-    for (int x = 0; x < Width_; ++x) {
-      const int index = row[x];
-      const auto alpha = static_cast<std::uint32_t>(AlphaOfIndex(index));
-      if (alpha == 0)
-        out[x] = 0;
-      else
-        out[x] = argb(index < static_cast<int>(Palette_.size()) ? Palette_[index] : TRgb{}, alpha);
-    }
+    const auto values = ArgbPalette();
+    for (int x = 0; x < Width_; ++x) out[x] = values[row[x]];
   } else {
-    for (int x = 0; x < Width_; ++x)
-      out[x] = argb({row[3 * x], row[3 * x + 1], row[3 * x + 2]}, 0xFF);
+    for (int x = 0; x < Width_; ++x) out[x] = Argb({row[3 * x], row[3 * x + 1], row[3 * x + 2]}, 0xFF);
   }
 }
 

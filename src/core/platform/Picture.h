@@ -7,6 +7,7 @@
 // transparency already drawn over the map's background (PictureBackground). The canvas
 // stretch-draws either through ArgbRow; cutting works on Row and Palette.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -103,6 +104,8 @@ public:
   // alpha of an index is AlphaOfIndex; an index past the end of the palette gives
   // black, as the file names no colour for it. RGB pixels are opaque.
   void ArgbRow(int y, std::span<std::uint32_t> out) const;
+  // The 0xAARRGGBB value ArgbRow gives each index of an indexed picture, by index.
+  std::array<std::uint32_t, 256> ArgbPalette() const;
 
   // Tells pictures apart without looking at their pixels: a number of its own for every
   // picture made and every time its pixels may have changed; a copy keeps it, as it
