@@ -665,15 +665,19 @@ void SyncMaps(TDoc& doc, bool write) {
   THtmlText& html = doc.Html;
   if (!write) html.LoadText();
   if (write) {
-    TMapTagTexts texts;
-    texts.Img = [](const TMap& map) { return map.ImgTag(); };
-    texts.Block = [](const TMap& map) { return map.MapBlock(); };
-    texts.InPageStyle = true;
-    ReplaceMapTags(doc, texts);
+    ReplaceMapTags(doc, OwnMapTagTexts());
     html.StoreText();
   } else {
     LocateMapTags(doc, nullptr);
   }
+}
+
+TMapTagTexts OwnMapTagTexts() {
+  TMapTagTexts texts;
+  texts.Img = [](const TMap& map) { return map.ImgTag(); };
+  texts.Block = [](const TMap& map) { return map.MapBlock(); };
+  texts.InPageStyle = true;
+  return texts;
 }
 
 void ReplaceMapTags(TDoc& doc, const TMapTagTexts& texts) { LocateMapTags(doc, &texts); }

@@ -6,7 +6,7 @@
 // and the text of the AREA tag. The shapes (TRectArea, TCircArea, TPolyArea) supply
 // the coordinates, the hit test, the drawing and the moving.
 //
-// All coordinates are map coordinates; the canvas adds the map's margin.
+// All coordinates are map coordinates; the map's Transform places them on the surface.
 
 #include <array>
 #include <memory>

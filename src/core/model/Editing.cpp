@@ -29,10 +29,18 @@ constexpr int RectTool = 2;
 constexpr int CircleTool = 3;
 constexpr int PolygonTool = 4;
 
-// How near the pointer must be to a line to pick it up.
+// How near the pointer must be to a line to pick it up, in screen pixels.
 constexpr int LineReach = 2;
 
-TPoint ToMap(int x, int y) { return {x - TMap::Margin, y - TMap::Margin}; }
+// The pointer on the surface (s) and the map pixel under it (p). Distances to handles
+// and lines are measured on the surface, in screen pixels; what is made or moved lands
+// on whole map pixels.
+struct TPointer {
+  TPoint s;
+  TPoint p;
+};
+
+TPointer PointerAt(const TMap& map, int x, int y) { return {{x, y}, map.ToMap({x, y})}; }
 
 bool Workable(const TLayer& layer) { return layer.Visible() && layer.Editable(); }
 
@@ -123,7 +131,7 @@ TRect ClickedBox(TPoint p, int w, int h) {
   return {p.x - w / 2, p.y - h / 2, p.x + w - w / 2, p.y + h - h / 2};
 }
 
-// Starts dragging line index of lines, the pointer at across (its x or y).
+// Starts dragging line index of lines, the pointer's map pixel at across (its x or y).
 void PickLine(TMap& map, TLines& lines, int index, int across) {
   map.BeginLineStep(lines, "Move");
   map.DragMode = TMap::ModeLine;
@@ -138,7 +146,7 @@ void PickLine(TMap& map, TLines& lines, int index, int across) {
 
 // The line under the pointer, cutlines before guidelines and horizontal lines before
 // vertical ones, as far as they show; true when one was picked.
-bool PickLineAt(TMap& map, TPoint p) {
+bool PickLineAt(TMap& map, const TPointer& at) {
   const TState& state = State();
   TLines* const lists[] = {state.CutlinesVisible ? &map.CutH() : nullptr,
                            state.CutlinesVisible ? &map.CutV() : nullptr,
@@ -146,9 +154,9 @@ bool PickLineAt(TMap& map, TPoint p) {
                            state.GuidesVisible ? &map.GuideV() : nullptr};
   for (TLines* lines : lists) {
     if (!lines) continue;
-    const int across = lines->Vertical() ? p.x : p.y;
-    if (const int j = lines->FindNear(across, LineReach); j >= 0) {
-      PickLine(map, *lines, j, across);
+    const bool vertical = lines->Vertical();
+    if (const int j = lines->FindNearOnSurface(vertical ? at.s.x : at.s.y, LineReach); j >= 0) {
+      PickLine(map, *lines, j, vertical ? at.p.x : at.p.y);
       return true;
     }
   }
@@ -169,9 +177,10 @@ TArea* AreaAt(const TMap& map, TPoint p) {
   return nullptr;
 }
 
-void ArrowDown(TMap& map, TPoint p) {
+void ArrowDown(TMap& map, const TPointer& at) {
+  const TPoint p = at.p;
   if (TArea* active = WorkableActiveArea(map)) {
-    if (const int i = active->Points().HandleAt(p.x, p.y); i >= 0) {
+    if (const int i = active->Points().HandleAtSurface(at.s); i >= 0) {
       map.DragTarget = i;
       map.DragMode = TMap::ModeHandle;
       map.DragX = active->Points().X(i) - p.x;
@@ -181,7 +190,7 @@ void ArrowDown(TMap& map, TPoint p) {
       return;
     }
   }
-  if (PickLineAt(map, p)) return;
+  if (PickLineAt(map, at)) return;
   if (TArea* area = AreaAt(map, p)) {
     area->SetActive(true);
     map.Box().SetCursor(TCursorShape::Size);
@@ -235,31 +244,32 @@ void MoveRubber(TMap& map, TPoint q, void (*draw)(TMap&)) {
 }
 
 // The pointer over the surface with no operation in progress says what a press would do.
-TCursorShape PointerShape(const TMap& map, TPoint p) {
+TCursorShape PointerShape(const TMap& map, const TPointer& at) {
   const TState& state = State();
   if (state.Tool != ArrowTool) return TCursorShape::NullCross;
+  const TPoint s = at.s;
   TArea* active = WorkableActiveArea(map);
-  if (active && active->Points().HandleAt(p.x, p.y) >= 0) return TCursorShape::Shape;
+  if (active && active->Points().HandleAtSurface(s) >= 0) return TCursorShape::Shape;
   if (state.CutlinesVisible) {
-    if (map.CutH().FindNear(p.y, LineReach) >= 0) return TCursorShape::SizeNS;
-    if (map.CutV().FindNear(p.x, LineReach) >= 0) return TCursorShape::SizeWE;
+    if (map.CutH().FindNearOnSurface(s.y, LineReach) >= 0) return TCursorShape::SizeNS;
+    if (map.CutV().FindNearOnSurface(s.x, LineReach) >= 0) return TCursorShape::SizeWE;
   }
   if (state.GuidesVisible) {
-    if (map.GuideH().FindNear(p.y, LineReach) >= 0) return TCursorShape::SizeNS;
-    if (map.GuideV().FindNear(p.x, LineReach) >= 0) return TCursorShape::SizeWE;
+    if (map.GuideH().FindNearOnSurface(s.y, LineReach) >= 0) return TCursorShape::SizeNS;
+    if (map.GuideV().FindNearOnSurface(s.x, LineReach) >= 0) return TCursorShape::SizeWE;
   }
   // Only the active area is asked; others show the arrow until they are pressed.
-  if (active && active->HitTest(p.x, p.y)) return TCursorShape::Size;
+  if (active && active->HitTest(at.p.x, at.p.y)) return TCursorShape::Size;
   return TCursorShape::Default;
 }
 
-void DropLine(TMap& map, TPoint p) {
+void DropLine(TMap& map, TPoint s) {
   TLines* const* target = std::get_if<TLines*>(&map.DragTarget);
   if (target && *target) {
     TLines& lines = **target;
     // Dropped in front of the view's edge, over the ruler: the line goes.
-    const bool remove = lines.Vertical() ? p.x - map.HorzRuler().Scroll() < 0
-                                         : p.y - map.VertRuler().Scroll() < 0;
+    const bool remove = lines.Vertical() ? s.x < map.HorzRuler().ScrollPos()
+                                         : s.y < map.VertRuler().ScrollPos();
     lines.EndDrag(remove);
   }
   Idle(map);
@@ -310,17 +320,18 @@ void MouseDown(TMap& map, TShiftState shift, int x, int y) {
     return;
   }
   if (!shift.Left || map.DragMode != TMap::ModeIdle) return;
-  const TPoint p = ToMap(x, y);
+  const TPointer at = PointerAt(map, x, y);
   if (!map.ActiveLayer()) map.EnsureActiveLayer();
   const int tool = State().Tool;
   if (tool == ArrowTool)
-    ArrowDown(map, p);
+    ArrowDown(map, at);
   else if (tool == RectTool || tool == CircleTool || tool == PolygonTool)
-    DrawingDown(map, p, tool);
+    DrawingDown(map, at.p, tool);
 }
 
 void MouseMove(TMap& map, TShiftState shift, int x, int y) {
-  const TPoint p = ToMap(x, y);
+  const TPointer at = PointerAt(map, x, y);
+  const TPoint p = at.p;
   FollowPointer(map, p);
   switch (map.DragMode) {
     case TMap::ModeLine: {
@@ -353,7 +364,7 @@ void MouseMove(TMap& map, TShiftState shift, int x, int y) {
       break;
     default:
       if (shift.Left || shift.Right) break;
-      map.Box().SetCursor(PointerShape(map, p));
+      map.Box().SetCursor(PointerShape(map, at));
       break;
   }
 }
@@ -363,11 +374,11 @@ void MouseUp(TMap& map, int x, int y) {
     map.SkipNextRelease = false;
     return;
   }
-  const TPoint p = ToMap(x, y);
-  FollowPointer(map, p);
+  const TPointer at = PointerAt(map, x, y);
+  FollowPointer(map, at.p);
   switch (map.DragMode) {
     case TMap::ModeLine:
-      DropLine(map, p);
+      DropLine(map, at.s);
       break;
     case TMap::ModeHandle:
       EndHandle(map);
@@ -417,29 +428,35 @@ void DoubleClick(TMap& map) {
   EndAreaStep(map, poly);
 }
 
+// The rubber shapes are scaled by their coordinates, never by the painter, so that
+// their not-xor spans stay exact at every zoom and a second drawing removes them.
 void DrawRubberRect(TMap& map) {
   TCanvas& canvas = map.Canvas();
   SetXorPen(canvas);
   const TRect r = NormalizeRect({map.DragX, map.DragY, map.AnchorX, map.AnchorY});
   // The canvas leaves out the far edges; the rubber covers them, as the area will.
-  canvas.Rectangle(r.Left + TMap::Margin, r.Top + TMap::Margin, r.Right + TMap::Margin + 1,
-                   r.Bottom + TMap::Margin + 1);
+  const TRect span = map.Transform().Span(r);
+  canvas.Rectangle(span.Left, span.Top, span.Right, span.Bottom);
 }
 
 void DrawRubberCircle(TMap& map) {
   TCanvas& canvas = map.Canvas();
   SetXorPen(canvas);
   const int d = RubberRadius(map);
-  const int x = map.AnchorX + TMap::Margin;
-  const int y = map.AnchorY + TMap::Margin;
-  canvas.Ellipse(x - d, y - d, x + d, y + d);
+  const TSurfaceTransform& transform = map.Transform();
+  // One pixel smaller than the circle's box: the far edges are left out.
+  canvas.Ellipse(transform.ToSurface(map.AnchorX - d), transform.ToSurface(map.AnchorY - d),
+                 transform.ToSurface(map.AnchorX + d), transform.ToSurface(map.AnchorY + d));
 }
 
 void DrawRubberLine(TMap& map) {
   TCanvas& canvas = map.Canvas();
   SetXorPen(canvas);
-  canvas.MoveTo(map.AnchorX + TMap::Margin, map.AnchorY + TMap::Margin);
-  canvas.LineTo(map.DragX + TMap::Margin, map.DragY + TMap::Margin);
+  const TSurfaceTransform& transform = map.Transform();
+  const TPoint from = transform.Centre(TPoint{map.AnchorX, map.AnchorY});
+  const TPoint to = transform.Centre(TPoint{map.DragX, map.DragY});
+  canvas.MoveTo(from.x, from.y);
+  canvas.LineTo(to.x, to.y);
 }
 
 void AddRectArea(TLayer& layer, TRect r) {

@@ -8,7 +8,8 @@
 //
 // Map coordinates are pixels of the displayed picture, (0, 0) at its top-left pixel.
 // The surface is larger by Margin on every side, so areas may reach outside the
-// picture: surface coordinate = map coordinate + Margin.
+// picture, and scaled by the map's zoom; Transform turns map points into surface
+// points and back (at 100 %: surface coordinate = map coordinate + Margin).
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <variant>
 
 #include "document/NodeData.h"
+#include "model/SurfaceTransform.h"
 #include "platform/Picture.h"
 #include "shell/Geometry.h"
 #include "text/AttrList.h"
@@ -32,7 +34,7 @@ class TRuler;
 
 class TMap final : public TNodeData {
 public:
-  static constexpr int Margin = 1000;
+  static constexpr int Margin = TSurfaceTransform::Margin;
   static constexpr int MapActiveImage = 1;
   static constexpr int MapImage = 2;
   // The strip coordinates at which the rulers draw the first map coordinate in view.
@@ -96,6 +98,10 @@ public:
 
   TDrawingSurface& Box() const { return *Box_; }
   TCanvas& Canvas() const { return *Canvas_; }
+  // Map points on the surface and back, with the margin and the zoom.
+  const TSurfaceTransform& Transform() const { return Transform_; }
+  TPoint ToSurface(TPoint p) const { return Transform_.ToSurface(p); }
+  TPoint ToMap(TPoint s) const { return Transform_.ToMap(s); }
   // The image file's absolute path; empty when none.
   const std::string& ImageSrc() const { return ImageSrc_; }
   // The displayed size; the picture is stretched to it.
@@ -129,9 +135,22 @@ public:
   void FitBox();
   // The whole surface in silver.
   void ClearBox();
-  // Paints the whole surface: margins, picture, areas of the visible layers,
-  // guidelines and cutlines. Only the active map paints.
+  // Paints the whole surface: margins, picture, the pixel grid when zoomed in far
+  // enough, areas of the visible layers, guidelines and cutlines. Only the active map
+  // paints.
   void Redraw();
+
+  // The zoom of the map's view; each map keeps its own. 100 % at first.
+  TZoom Zoom() const { return Transform_.Zoom(); }
+  // Zooms the view, the map point under anchor (a point of the view, from its top-left
+  // corner) staying under it; the surface takes its new size and the map repaints.
+  // Nothing for the same zoom.
+  void SetZoom(TZoom zoom, TPoint anchor = {});
+  // The largest zoom step at which the picture fits a view of viewWidth by viewHeight,
+  // with the picture in the middle of the view.
+  void FitInView(int viewWidth, int viewHeight);
+  // From this zoom up the pixel grid shows (when the PixelGrid setting is on).
+  static constexpr TZoom PixelGridZoom{6, 1};
 
   // A new first layer with a generated name, active.
   TLayer& NewLayer();
@@ -166,6 +185,7 @@ private:
   std::string ImageSrc_;
   int Width_ = 0;
   int Height_ = 0;
+  TSurfaceTransform Transform_;
   std::unique_ptr<TRuler> HorzRuler_;
   std::unique_ptr<TRuler> VertRuler_;
   std::unique_ptr<TLines> GuideV_;

@@ -21,6 +21,7 @@ enum class TCheckItem {
   ObjectList,        // "Object &List"
   AreaInspector,     // "Area &Inspector"
   HtmlSource,        // "&HTMLSource"
+  PixelGrid,         // "Pi&xel Grid"
   HelpEnglish,       // "&English"
   HelpRussian,       // "&Russian"
 };

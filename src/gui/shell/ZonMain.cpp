@@ -39,6 +39,7 @@
 #include "model/Editing.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "model/SurfaceEvents.h"
 #include "objectlist/ListForm.h"
 #include "objectlist/ListTree.h"
 #include "platform/FileError.h"
@@ -53,12 +54,14 @@
 #include "shell/AdvStatusBar.h"
 #include "shell/ImagesPage.h"
 #include "shell/Messages.h"
+#include "shell/PageTools.h"
 #include "shell/Progress.h"
 #include "shell/State.h"
 #include "shell/Rulers.h"
 #include "shell/ToolGlyphs.h"
 #include "shell/ToolWindowPlaces.h"
 #include "shell/UndoCommands.h"
+#include "shell/ZoomCommands.h"
 #include "source/SourcePage.h"
 #include "source/UserPageChange.h"
 
@@ -98,6 +101,10 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   CreatePopups();
   CreateImagesPage();
   CreateStatusBar();
+  // The zoom panel stands beside the pointer position, before the second panel.
+  Zoom_ = new TZoomCommands(*TabPicture_, *ViewMenu_, *StatusBar_, 1,
+                            {[this] { return CurrentMap(); }, [this] { return Busy(); },
+                             [this] { return IsHtmlPage(); }});
 
   PlatformScope_ = std::make_unique<TPlatformScope>(&MessageUi_, this, ProgressBar_);
   SavedPictureProgress_ =
@@ -325,6 +332,7 @@ void TA::CreateMenus() {
   on(DeleteAreaItem_, &TA::DeleteAreaClick);
 
   QMenu& view = *bar.addMenu(QStringLiteral("&View"));
+  ViewMenu_ = &view;
   RulersItem_ = AddItem(view, "RulersItem", "&Rulers", "Shows or hides the rulers");
   InspItem_ = AddItem(view, "InspItem", "Area &Inspector", "Shows or hides the Area Inspector");
   ListItem_ = AddItem(view, "ListItem", "Object &List", "Shows or hides the Object List");
@@ -419,6 +427,9 @@ void TA::CreateMenus() {
   connect(HowToUseHelpItem_, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
   connect(EnglishItem_, &QAction::triggered, this, [this] { HelpLangClick(1); });
   connect(RussianItem_, &QAction::triggered, this, [this] { HelpLangClick(2); });
+
+  // The page as visitors get it: File › Export, File › Preview in Browser, Area › Check Page.
+  PageTools_ = new TPageTools(*this, file, *CutMapItem_, area);
 }
 
 void TA::CreatePopups() {
@@ -502,7 +513,7 @@ void TA::CreateStatusBar() {
   ProgressBar_ = new TQtProgressBar(StatusBar_);
   ProgressBar_->setObjectName(QStringLiteral("ProgressBar"));
   // Over the second panel, 2 pixels from the bar's top.
-  ProgressBar_->setGeometry(PositionPanelWidth + 4, 2, 150, 16);
+  ProgressBar_->setGeometry(PositionPanelWidth + TZoomCommands::PanelWidth + 8, 2, 150, 16);
   Progress_ = std::make_unique<TProgress>(*ProgressBar_);
 }
 
@@ -654,6 +665,8 @@ TArea* TA::CurrentArea() const {
   return layer ? layer->ActiveArea() : nullptr;
 }
 
+TZoomCommands& TA::ZoomCommands() const { return *Zoom_; }
+
 bool TA::Busy() const { return Doc_ && Doc_->Busy(); }
 
 void TA::Enable(QAction* item, bool enabled) { item->setEnabled(enabled); }
@@ -697,6 +710,7 @@ void TA::UpdateCommands() {
   Enable(PopLayerSettingsItem_, l != nullptr);
   Enable(DeleteLayerItem_, l && !h);
   Enable(PopDeleteLayerItem_, l && !h);
+  if (Zoom_) Zoom_->Update();
 }
 
 // ---------------------------------------------------------------------------------
@@ -744,6 +758,9 @@ void TA::SetChecked(TCheckItem item, bool checked) {
       InspButton_->setChecked(checked);
       break;
     case TCheckItem::HtmlSource: HtmlSourceItem_->setChecked(checked); break;
+    case TCheckItem::PixelGrid:
+      if (Zoom_) Zoom_->SetPixelGridChecked(checked);
+      break;
     case TCheckItem::HelpEnglish: EnglishItem_->setChecked(checked); break;
     case TCheckItem::HelpRussian: RussianItem_->setChecked(checked); break;
   }
@@ -1121,8 +1138,7 @@ void TA::BoxMouseMove(const TSurfaceMouseEvent& event) {
   }
   TMap* map = CurrentMap();
   if (!map) return;
-  StatusBar_->SetPanelText(
-      0, QStringLiteral("( %1 , %2 )").arg(event.X - TMap::Margin).arg(event.Y - TMap::Margin));
+  StatusBar_->SetPanelText(0, ToQString(PointerPositionText(*map, event.X, event.Y)));
   zonemap::MouseMove(*map, ShiftOf(event), event.X, event.Y);
 }
 

@@ -57,6 +57,7 @@ class TImagesPage;
 class TInsp;
 class TLayer;
 class TMap;
+class TPageTools;
 class TPlatformScope;
 class TProgress;
 class TQtProgressBar;
@@ -66,6 +67,7 @@ class TRulers;
 class TSourcePage;
 class TUndoCommands;
 class TUserPageChange;
+class TZoomCommands;
 class TStateScope;
 struct TSurfaceMouseEvent;
 enum class TAreaOrder;
@@ -122,11 +124,14 @@ public:
   // The "HTML Source" page and the user's page changes of the page control.
   TSourcePage& SourcePage() const { return *TabHtml_; }
   TUserPageChange& PageChange() const { return *PageChange_; }
+  TZoomCommands& ZoomCommands() const;
   TANewMap& NewMapDialog() const { return *NewMap_; }
   // The settings dialogs, also opened from the Object List's nodes.
   TAMapSet& MapSettings() const { return *MapSet_; }
   TALayerSet& LayerSettings() const { return *LayerSet_; }
   TAInsp& InspectorWindow() const { return *InspWindow_; }
+  // Check Page, the SVG export and the browser preview.
+  TPageTools& PageTools() const { return *PageTools_; }
   // The inspector controller; null outside StartApplication .. StopApplication.
   TInsp* InspectorController() const { return InspCtl_.get(); }
 
@@ -246,6 +251,7 @@ private:
   std::unique_ptr<TAGuide> Guide_;
   std::unique_ptr<TACut> Cut_;
   std::unique_ptr<TALinks> Links_;
+  TPageTools* PageTools_ = nullptr;
 
   // The views the document is made over. The Object List window owns the tree and its
   // mirror, and its life brackets the document's: it runs the start when made and the
@@ -268,6 +274,8 @@ private:
   TSourcePage* TabHtml_ = nullptr;
   TUserPageChange* PageChange_ = nullptr;
   std::unique_ptr<TRulers> Rulers_;
+  QPointer<TZoomCommands> Zoom_;  // owned by the "Images" page
+  QMenu* ViewMenu_ = nullptr;
 
   QToolBar* ToolBar_ = nullptr;
   QToolButton* NewButton_ = nullptr;

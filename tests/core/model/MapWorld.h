@@ -103,6 +103,20 @@ struct TMapWorld {
     Main.Log.clear();
     Tabs.Rec.Log.clear();
   }
+  // The start of the editing tests: map as 200 by 100 pixels, the arrow tool,
+  // guidelines and cutlines showing, snapping on, nothing modified or logged yet.
+  void ReadyForEditing(TMap& map) {
+    map.SetWidth(200);
+    map.SetHeight(100);
+    TState& state = Settings.Get();
+    state.SetTool(1);
+    state.SetSnap(true);
+    state.SetGuidesVisible(true);
+    state.SetCutlinesVisible(true);
+    Doc.SetModified(false);
+    ClearLogs();
+  }
+
   // The map painted its whole surface since the logs were cleared.
   bool Redrawn() const { return Box.Recorder.Text().find("FillRect") != std::string::npos; }
 };
