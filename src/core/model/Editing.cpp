@@ -11,6 +11,7 @@
 #include "model/Lines.h"
 #include "model/Map.h"
 #include "model/PolyArea.h"
+#include "model/PolygonEdges.h"
 #include "model/RectArea.h"
 #include "model/Ruler.h"
 #include "platform/Canvas.h"
@@ -191,7 +192,13 @@ void ArrowDown(TMap& map, const TPointer& at) {
     }
   }
   if (PickLineAt(map, at)) return;
-  if (TArea* area = AreaAt(map, p)) {
+  TArea* area = AreaAt(map, p);
+  // The outline of the selected polygon is part of it: a double click there inserts a
+  // vertex, and its first press must keep the polygon selected.
+  if (auto* poly = dynamic_cast<TPolyArea*>(WorkableActiveArea(map));
+      !area && poly && EdgeAtSurface(*poly, at.s) >= 0)
+    area = poly;
+  if (area) {
     area->SetActive(true);
     map.Box().SetCursor(TCursorShape::Size);
     map.DragMode = TMap::ModeMove;
@@ -319,6 +326,7 @@ void MouseDown(TMap& map, TShiftState shift, int x, int y) {
     map.SkipNextPress = false;
     return;
   }
+  map.LastPointer = {x, y};
   if (!shift.Left || map.DragMode != TMap::ModeIdle) return;
   const TPointer at = PointerAt(map, x, y);
   if (!map.ActiveLayer()) map.EnsureActiveLayer();
@@ -330,6 +338,7 @@ void MouseDown(TMap& map, TShiftState shift, int x, int y) {
 }
 
 void MouseMove(TMap& map, TShiftState shift, int x, int y) {
+  map.LastPointer = {x, y};
   const TPointer at = PointerAt(map, x, y);
   const TPoint p = at.p;
   FollowPointer(map, p);
@@ -374,6 +383,7 @@ void MouseUp(TMap& map, int x, int y) {
     map.SkipNextRelease = false;
     return;
   }
+  map.LastPointer = {x, y};
   const TPointer at = PointerAt(map, x, y);
   FollowPointer(map, at.p);
   switch (map.DragMode) {

@@ -76,6 +76,9 @@ public:
   bool SkipNextRelease = false;
   // The area being moved has left its place since the press.
   bool AreaMoved = false;
+  // Where the pointer was last seen on the surface, in surface coordinates: the keys
+  // and the double click that work on a polygon's vertex or edge ask it.
+  TPoint LastPointer{-1, -1};
 
   // The attributes of the IMG tag other than SRC, USEMAP, WIDTH and HEIGHT, in order.
   TAttrList ImgAttrs;

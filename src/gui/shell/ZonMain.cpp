@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
@@ -31,6 +32,7 @@
 #include "document/Cutting.h"
 #include "document/Doc.h"
 #include "document/Edits.h"
+#include "document/SurfaceKeys.h"
 #include "help/Help.h"
 #include "help/HelpViewer.h"
 #include "inspector/Insp.h"
@@ -52,6 +54,8 @@
 #include "platform/PaintedSurface.h"
 #include "platform/SurfaceWidget.h"
 #include "shell/AdvStatusBar.h"
+#include "shell/AreaCommands.h"
+#include "shell/FileDrops.h"
 #include "shell/ImagesPage.h"
 #include "shell/Messages.h"
 #include "shell/PageTools.h"
@@ -105,6 +109,13 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   Zoom_ = new TZoomCommands(*TabPicture_, *ViewMenu_, *StatusBar_, 1,
                             {[this] { return CurrentMap(); }, [this] { return Busy(); },
                              [this] { return IsHtmlPage(); }});
+  TAreaCommands::THooks areaHooks;
+  areaHooks.CurrentMap = [this] { return CurrentMap(); };
+  areaHooks.Busy = [this] { return Busy(); };
+  areaHooks.IsHtmlPage = [this] { return IsHtmlPage(); };
+  areaHooks.DeleteArea = [this] { DeleteAreaClick(); };
+  Areas_ = new TAreaCommands(*this, *EditMenu_, *PasteItem_, std::move(areaHooks));
+  Areas_->AddPointItems(*MainPopup_);
 
   PlatformScope_ = std::make_unique<TPlatformScope>(&MessageUi_, this, ProgressBar_);
   SavedPictureProgress_ =
@@ -161,6 +172,19 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   connect(NewMapButton_, &QToolButton::clicked, this, [this] { NewMapClick(); });
 
   Links_ = std::make_unique<TALinks>(this);
+
+  TFileDrops::THooks drops;
+  drops.Busy = [this] { return Busy(); };
+  drops.IsHtmlPage = [this] { return IsHtmlPage(); };
+  drops.Open = [this](const std::string& file) {
+    if (!Doc_) return;
+    OpenCommand(*Doc_, file, SaveAsDialog());
+    UpdateCommands();
+  };
+  drops.NewMap = [this](const std::string& file) {
+    if (Doc_) NewMap_->Show(*Doc_, file);
+  };
+  Drops_ = new TFileDrops(*this, *TabHtml_->Editor().viewport(), std::move(drops));
 }
 
 TA::~TA() {
@@ -243,9 +267,9 @@ void TA::CreateToolBar() {
   connect(UndoButton_, &QToolButton::clicked, this, [this] {
     if (Undo_) Undo_->Undo(IsHtmlPage());
   });
-  connect(CutButton_, &QToolButton::clicked, this, [this] { TabHtml_->Cut(); });
-  connect(CopyButton_, &QToolButton::clicked, this, [this] { TabHtml_->Copy(); });
-  connect(PasteButton_, &QToolButton::clicked, this, [this] { TabHtml_->Paste(); });
+  connect(CutButton_, &QToolButton::clicked, this, [this] { CutClick(); });
+  connect(CopyButton_, &QToolButton::clicked, this, [this] { CopyClick(); });
+  connect(PasteButton_, &QToolButton::clicked, this, [this] { PasteClick(); });
 }
 
 QAction* TA::AddItem(QMenu& menu, const char* name, const char* caption, const char* hint) {
@@ -290,14 +314,15 @@ void TA::CreateMenus() {
   on(ExitItem_, &TA::ExitClick);
 
   QMenu& edit = *bar.addMenu(QStringLiteral("&Edit"));
+  EditMenu_ = &edit;
   UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change");
   RedoItem_ = AddItem(edit, "RedoItem", "&Redo", "Does the change undone last again");
   UndoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   RedoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  CutItem_ = AddItem(edit, "CutItem", "Cu&t", "Cuts the selected text");
-  CopyItem_ = AddItem(edit, "CopyItem", "&Copy", "Copies the selected text");
-  PasteItem_ = AddItem(edit, "PasteItem", "&Paste", "Pastes the text of the clipboard");
+  CutItem_ = AddItem(edit, "CutItem", "Cu&t", "Cuts the selected area or text");
+  CopyItem_ = AddItem(edit, "CopyItem", "&Copy", "Copies the selected area or text");
+  PasteItem_ = AddItem(edit, "PasteItem", "&Paste", "Pastes the areas or the text of the clipboard");
   CutItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   CopyItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   PasteItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -321,9 +346,9 @@ void TA::CreateMenus() {
   connect(RedoItem_, &QAction::triggered, this, [this] {
     if (Undo_) Undo_->Redo(IsHtmlPage());
   });
-  connect(CutItem_, &QAction::triggered, this, [this] { TabHtml_->Cut(); });
-  connect(CopyItem_, &QAction::triggered, this, [this] { TabHtml_->Copy(); });
-  connect(PasteItem_, &QAction::triggered, this, [this] { TabHtml_->Paste(); });
+  connect(CutItem_, &QAction::triggered, this, [this] { CutClick(); });
+  connect(CopyItem_, &QAction::triggered, this, [this] { CopyClick(); });
+  connect(PasteItem_, &QAction::triggered, this, [this] { PasteClick(); });
   connect(FindItem_, &QAction::triggered, this, [this] { TabHtml_->ShowFindDialog(); });
   connect(ReplaceItem_, &QAction::triggered, this, [this] { TabHtml_->ShowReplaceDialog(); });
   on(NewLayerItem_, &TA::NewLayerClick);
@@ -685,8 +710,14 @@ void TA::UpdateCommands() {
   const TLayer* l = CurrentLayer();
   const TArea* a = CurrentArea();
 
-  for (QAction* item : {CutItem_, CopyItem_, PasteItem_}) Enable(item, h);
-  for (QToolButton* button : {CutButton_, CopyButton_, PasteButton_}) Enable(button, h);
+  // On the Images page they work on the areas.
+  Enable(CutItem_, h || a);
+  Enable(CopyItem_, h || a);
+  Enable(PasteItem_, h || m);
+  Enable(CutButton_, h || a);
+  Enable(CopyButton_, h || a);
+  Enable(PasteButton_, h || m);
+  if (Areas_) Areas_->Update();
   if (Undo_) Undo_->Update(h);
 
   for (QAction* item : {ToFrontItem_, ToBackItem_, ForwardOneItem_, BackOneItem_})
@@ -1149,13 +1180,42 @@ void TA::BoxMouseUp(const TSurfaceMouseEvent& event) {
   // The release that drops a guideline or cutline is not a click for the popup.
   const bool draggedLine = map->DragMode == TMap::ModeLine;
   zonemap::MouseUp(*map, event.X, event.Y);
-  if (event.Button == Qt::RightButton && !draggedLine)
+  if (event.Button == Qt::RightButton && !draggedLine) {
+    Areas_->PreparePopup();
     MainPopup_->popup(TabPicture_->Box().mapToGlobal(At(event)));
+  }
 }
 
 void TA::BoxDoubleClick() {
   if (Busy()) return;
-  if (TMap* map = CurrentMap()) zonemap::DoubleClick(*map);
+  TMap* map = CurrentMap();
+  if (!map) return;
+  // Outside a polygon being drawn, a double click on the selected polygon's edge adds a
+  // vertex there.
+  const bool drawing = map->DragMode == TMap::ModePolygon;
+  zonemap::DoubleClick(*map);
+  if (!drawing) InsertPointAtPointer(*map);
+}
+
+void TA::CutClick() {
+  if (IsHtmlPage())
+    TabHtml_->Cut();
+  else
+    Areas_->Cut();
+}
+
+void TA::CopyClick() {
+  if (IsHtmlPage())
+    TabHtml_->Copy();
+  else
+    Areas_->Copy();
+}
+
+void TA::PasteClick() {
+  if (IsHtmlPage())
+    TabHtml_->Paste();
+  else
+    Areas_->Paste();
 }
 
 }  // namespace zonemap

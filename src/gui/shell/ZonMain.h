@@ -51,6 +51,8 @@ class TAMapSet;
 class TANewMap;
 class TAOpt;
 class TAdvStatusBar;
+class TAreaCommands;
+class TFileDrops;
 class TArea;
 class TDoc;
 class TImagesPage;
@@ -125,6 +127,8 @@ public:
   TSourcePage& SourcePage() const { return *TabHtml_; }
   TUserPageChange& PageChange() const { return *PageChange_; }
   TZoomCommands& ZoomCommands() const;
+  // The keys and the clipboard of the areas on the "Images" page.
+  TAreaCommands& AreaCommands() const { return *Areas_; }
   TANewMap& NewMapDialog() const { return *NewMap_; }
   // The settings dialogs, also opened from the Object List's nodes.
   TAMapSet& MapSettings() const { return *MapSet_; }
@@ -206,6 +210,10 @@ private:
   void DeleteMapClick();
   void DeleteLayerClick();
   void DeleteAreaClick();
+  // Edit › Cut, Copy and Paste: the text on the HTML Source page, the areas on Images.
+  void CutClick();
+  void CopyClick();
+  void PasteClick();
   void RulersClick();
   void GuidelinesClick();
   void CutlinesClick();
@@ -275,7 +283,10 @@ private:
   TUserPageChange* PageChange_ = nullptr;
   std::unique_ptr<TRulers> Rulers_;
   QPointer<TZoomCommands> Zoom_;  // owned by the "Images" page
+  TAreaCommands* Areas_ = nullptr;  // owned by the window
+  TFileDrops* Drops_ = nullptr;     // owned by the window
   QMenu* ViewMenu_ = nullptr;
+  QMenu* EditMenu_ = nullptr;
 
   QToolBar* ToolBar_ = nullptr;
   QToolButton* NewButton_ = nullptr;
