@@ -1,7 +1,9 @@
 // Random edit sequences with undo and redo over a page read from the input. The input
 // starts with the edits, one kind byte and one pick byte each, up to a byte 0xFF; the
-// rest is the page. After the edits, undoing every step gives back the page and the
-// project as they were written right after the page was read.
+// rest is the page. After the edits, undoing every step gives back the page's working
+// text and the project as they were right after the page was read. (They are compared
+// as they stand, not after a synchronisation: on a page of malformed tags the
+// synchronisation of an already synchronised page may differ from the first one.)
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +15,6 @@
 #include "document/Edits.h"
 #include "document/Import.h"
 #include "document/Project.h"
-#include "document/Sync.h"
 #include "model/Area.h"
 #include "model/Editing.h"
 #include "model/Layer.h"
@@ -25,8 +26,7 @@ using zonemap::fuzz::Printable;
 
 namespace {
 
-std::string Bytes(TDoc& doc) {
-  SyncToSource(doc);
+std::string Bytes(const TDoc& doc) {
   return doc.Html.Text + "\n--project--\n" + WriteProjectText(doc);
 }
 

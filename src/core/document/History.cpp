@@ -6,7 +6,9 @@
 #include "document/Doc.h"
 #include "document/DocObserver.h"
 #include "document/Project.h"
+#include "model/Area.h"
 #include "model/Map.h"
+#include "text/AttrList.h"
 #include "platform/TabStrip.h"
 
 namespace zonemap {
@@ -26,6 +28,51 @@ THistory::TPath THistory::PathOf(const TNodeData& node) {
   for (const TNodeData* n = &node; n->Parent(); n = n->Parent()) path.push_back(n->IndexInParent());
   std::reverse(path.begin(), path.end());
   return path;
+}
+
+namespace {
+
+// The kept attributes of one node: the map's IMG attributes or the area's others.
+TAttrList* KeptAttrs(const TNodeData& node) {
+  switch (node.Level()) {
+    case 1: return &const_cast<TMap&>(static_cast<const TMap&>(node)).ImgAttrs;
+    case 3: return &static_cast<const TArea&>(node).OtherAttrs();
+    default: return nullptr;
+  }
+}
+
+template <class Visit>
+void EachKept(const TNodeData& node, bool children, Visit visit) {
+  if (TAttrList* attrs = KeptAttrs(node)) visit(*attrs);
+  if (!children) return;
+  for (int i = 0; i < node.ChildCount(); ++i) EachKept(*node.ChildAt(i), true, visit);
+}
+
+}  // namespace
+
+THistory::TLists THistory::ListsOf(const TNodeData& node, bool children) {
+  TLists lists;
+  EachKept(node, children, [&lists](const TAttrList& attrs) {
+    if (attrs.Count() == 0) {
+      lists.emplace_back();
+      return;
+    }
+    auto copy = std::make_unique<TAttrList>();
+    copy->Assign(attrs);
+    lists.push_back(std::move(copy));
+  });
+  return lists;
+}
+
+void THistory::RestoreLists(TNodeData& node, bool children, const TLists& lists) {
+  std::size_t i = 0;
+  EachKept(node, children, [&](TAttrList& attrs) {
+    if (i >= lists.size()) return;
+    if (const TAttrList* kept = lists[i++].get())
+      attrs.Assign(*kept);
+    else
+      attrs.ClearItems();
+  });
 }
 
 TNodeData* THistory::NodeAt(const TPath& path) const {
@@ -70,6 +117,7 @@ void THistory::RecordInsert(const TNodeData& node) {
   change.Path = PathOf(node);
   change.HasAfter = true;
   change.After = WriteNodeText(node, true);
+  change.AfterLists = ListsOf(node, true);
   Add(std::move(change));
 }
 
@@ -78,12 +126,13 @@ void THistory::RecordRemove(const TNodeData& node) {
   change.Path = PathOf(node);
   change.HasBefore = true;
   change.Before = WriteNodeText(node, true);
+  change.BeforeLists = ListsOf(node, true);
   Add(std::move(change));
 }
 
 void THistory::RecordMoveFrom(const TNodeData& node) {
   if (Depth_ == 0 || Applying_) return;
-  Pending_.push_back({&node, PathOf(node), TEditScope::Whole, std::string()});
+  Pending_.push_back({&node, PathOf(node), TEditScope::Whole, std::string(), {}});
 }
 
 void THistory::RecordMoveTo(const TNodeData& node) {
@@ -101,8 +150,8 @@ void THistory::RecordMoveTo(const TNodeData& node) {
 
 void THistory::RecordBefore(const TNodeData& node, TEditScope scope) {
   if (Depth_ == 0 || Applying_) return;
-  Pending_.push_back(
-      {&node, PathOf(node), scope, WriteNodeText(node, scope == TEditScope::Whole)});
+  const bool whole = scope == TEditScope::Whole;
+  Pending_.push_back({&node, PathOf(node), scope, WriteNodeText(node, whole), ListsOf(node, whole)});
 }
 
 void THistory::RecordAfter(const TNodeData& node) {
@@ -112,7 +161,10 @@ void THistory::RecordAfter(const TNodeData& node) {
     change.Kind = it->Scope == TEditScope::Own ? TKind::Own : TKind::Node;
     change.Path = std::move(it->Path);
     change.Before = std::move(it->Before);
-    change.After = WriteNodeText(node, it->Scope == TEditScope::Whole);
+    const bool whole = it->Scope == TEditScope::Whole;
+    change.After = WriteNodeText(node, whole);
+    change.BeforeLists = std::move(it->Lists);
+    change.AfterLists = ListsOf(node, whole);
     change.HasBefore = change.HasAfter = true;
     Pending_.erase(std::next(it).base());
     if (change.Before != change.After) Add(std::move(change));
@@ -150,7 +202,8 @@ void THistory::Commit() {
                step.Text.Middle.size();
   for (const TChange& change : step.Changes)
     step.Bytes += sizeof(TChange) + change.Before.size() + change.After.size() +
-                  Size(change.Path) + Size(change.To);
+                  Size(change.Path) + Size(change.To) +
+                  (change.BeforeLists.size() + change.AfterLists.size()) * sizeof(void*);
   // A new step drops the steps undone before it.
   while (Steps_.size() > Done_) {
     Bytes_ -= Steps_.back().Bytes;
@@ -244,6 +297,7 @@ void THistory::ApplyChange(const TChange& change, bool forward) {
       if (!parent) return;
       TNodeData* made = ReadNodeText(Doc_, *parent, forward ? change.After : change.Before);
       if (!made) return;
+      RestoreLists(*made, true, forward ? change.AfterLists : change.BeforeLists);
       made->PlaceAt(*parent, change.Path.back());
       Focus_ = change.Path;
       FocusGone_ = false;
@@ -252,6 +306,7 @@ void THistory::ApplyChange(const TChange& change, bool forward) {
     case TKind::Own:
       if (TNodeData* node = NodeAt(change.Path)) {
         ApplyOwnText(*node, forward ? change.After : change.Before);
+        RestoreLists(*node, false, forward ? change.AfterLists : change.BeforeLists);
         Focus_ = change.Path;
         FocusGone_ = false;
       }

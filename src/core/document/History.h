@@ -12,6 +12,7 @@
 // leaves it unmodified.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 
 namespace zonemap {
 
+class TAttrList;
 class TDoc;
 class TNodeData;
 
@@ -74,6 +76,11 @@ public:
 
 private:
   using TPath = std::vector<int>;
+  // The attributes a node keeps as it read them (a map's other IMG attributes, an
+  // area's other AREA attributes), one entry per map and area of the text in tree order,
+  // null for none: the project text writes them in its own quoting, and a step must
+  // bring back the very attributes it took away.
+  using TLists = std::vector<std::unique_ptr<TAttrList>>;
   enum class TKind { Node, Own, Move };
   // Node: the subtree at Path before (HasBefore) and after (HasAfter) the change; one
   // of them alone is a node made or taken away. Own: a map's or layer's own settings.
@@ -86,6 +93,8 @@ private:
     bool HasAfter = false;
     std::string Before;
     std::string After;
+    TLists BeforeLists;
+    TLists AfterLists;
   };
   // The page's working text around a page step: the whole text before it, and what the
   // step put in place of Before's bytes [Head, size - Tail). The maps' tags in it are
@@ -112,9 +121,12 @@ private:
     TPath Path;
     TEditScope Scope;
     std::string Before;
+    TLists Lists;
   };
 
   static TPath PathOf(const TNodeData& node);
+  static TLists ListsOf(const TNodeData& node, bool children);
+  static void RestoreLists(TNodeData& node, bool children, const TLists& lists);
   TNodeData* NodeAt(const TPath& path) const;
   void Add(TChange change);
   void Commit();

@@ -153,12 +153,18 @@ std::string TMap::MapBlock() const {
 
 void TMap::SetImageSrc(const std::string& path) {
   if (path == ImageSrc_) return;
-  LoadPicture(path, Picture_);
+  PictureLoad_ = LoadPicture(path, Picture_);
   ImageSrc_ = path;
   SetWidth(Picture_.Width());
   SetHeight(Picture_.Height());
   // Surface, tab set and inspector as on activation.
   Activated();
+}
+
+std::string TMap::PictureStatus() const {
+  const std::string reason = PictureProblemText(PictureLoad_);
+  if (reason.empty() || ImageSrc_.empty()) return {};
+  return "Picture " + MakeRelativePath(ImageSrc_, State().HtmlDir) + ": " + reason;
 }
 
 void TMap::SetWidth(int w) {
@@ -349,12 +355,14 @@ void TMap::Activated() {
   VertRuler_->SetScroll(SavedVScroll);
   HorzRuler_->SetScroll(SavedHScroll);
   Redraw();
+  if (Active()) Doc().MainHooks().SetStatusText(PictureStatusPanel, PictureStatus());
   Doc().MainHooks().UpdateCommands();
 }
 
 void TMap::Deactivated() {
   SavedVScroll = VertRuler_->Scroll();
   SavedHScroll = HorzRuler_->Scroll();
+  Doc().MainHooks().SetStatusText(PictureStatusPanel, "");
 }
 
 void TMap::NameChanged(const std::string& oldName) {

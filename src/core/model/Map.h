@@ -19,6 +19,7 @@
 
 #include "document/NodeData.h"
 #include "model/SurfaceTransform.h"
+#include "platform/LoadPicture.h"
 #include "platform/Picture.h"
 #include "shell/Geometry.h"
 #include "text/AttrList.h"
@@ -112,6 +113,11 @@ public:
   int Height() const { return Height_; }
   // The loaded picture, or an empty one.
   const TPicture& Picture() const { return Picture_; }
+  // What loading the picture found: its file's format, and why it is empty.
+  const TPictureLoad& PictureLoad() const { return PictureLoad_; }
+  // "Picture FILE: REASON" (FILE as the page names it) when the picture could not be
+  // shown; empty otherwise. The status bar shows it while the map is active.
+  std::string PictureStatus() const;
 
   TRuler& HorzRuler() const { return *HorzRuler_; }
   TRuler& VertRuler() const { return *VertRuler_; }
@@ -127,8 +133,8 @@ public:
   // The MAP start line, the AREA lines of the exportable layers in order, "</MAP>".
   std::string MapBlock() const;
 
-  // Loads the picture (an unreadable file gives an empty one, without a message),
-  // takes its size and brings the surface up to date. Nothing for the same path.
+  // Loads the picture (an unreadable file gives an empty one, without a message box;
+  // PictureStatus says why), takes its size and brings the surface up to date. Nothing for the same path.
   void SetImageSrc(const std::string& path);
   // Nothing for the same value or a negative one; the surface follows, the view goes
   // back to the picture's edge and the map repaints.
@@ -196,6 +202,7 @@ private:
   std::unique_ptr<TLines> CutV_;
   std::unique_ptr<TLines> CutH_;
   TPicture Picture_;
+  TPictureLoad PictureLoad_;
 };
 
 }  // namespace zonemap

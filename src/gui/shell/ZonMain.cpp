@@ -535,6 +535,8 @@ void TA::CreateStatusBar() {
   setStatusBar(StatusBar_);
   StatusBar_->AddPanel(PositionPanelWidth);
   StatusBar_->AddPanel(-1);
+  // Why the active map's picture is not shown (PictureStatusPanel).
+  StatusBar_->AddPanel(-1);
   ProgressBar_ = new TQtProgressBar(StatusBar_);
   ProgressBar_->setObjectName(QStringLiteral("ProgressBar"));
   // Over the second panel, 2 pixels from the bar's top.

@@ -206,6 +206,38 @@ TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
   EXPECT_TRUE(w.Ui.Shown.empty());
 }
 
+// The status bar says why the active map's picture is not shown, and says nothing for
+// a map whose picture is shown or when no map is active.
+TEST(MapPictureStatus, TheActiveMapsPictureProblemStandsInTheStatusBar) {
+  TScratchFolder folder;
+  const std::string gif = folder.Write(
+      "a.gif", fixtures::MakeGif({.Width = 4, .Height = 4, .Palette = fixtures::NumberedPalette(2),
+                                  .Frames = {fixtures::GifFrame(4, 4, [](int, int) { return 0; })}}));
+  TMapWorld w;
+  w.Settings.Get().HtmlDir = folder.Path.string() + "/";
+  TMap& good = w.Map("good");
+  good.SetImageSrc(gif);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "");
+
+  TMap& bad = w.Map("bad");
+  bad.SetImageSrc(folder.File("img/missing.png"));
+  ASSERT_TRUE(bad.Active());
+  EXPECT_EQ(bad.PictureStatus(), "Picture img/missing.png: not found");
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "Picture img/missing.png: not found");
+
+  good.SetActive(true);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "");
+  bad.SetActive(true);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "Picture img/missing.png: not found");
+
+  const std::string old = folder.Write("old.bmp", "BM");
+  bad.SetImageSrc(old);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "Picture old.bmp: format not supported");
+  bad.SetActive(false);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "");
+  EXPECT_TRUE(w.Ui.Shown.empty());
+}
+
 TEST(MapSize, IgnoresNegativeAndUnchangedValues) {
   TMapWorld w;
   TMap& map = w.Map("m1");

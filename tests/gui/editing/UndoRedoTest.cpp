@@ -11,7 +11,10 @@
 #include "document/Doc.h"
 #include "model/Area.h"
 #include "model/Layer.h"
+#include "inspector/Inspect.h"
+#include "inspector/QtInspGrid.h"
 #include "objectlist/ListForm.h"
+#include "platform/QtText.h"
 #include "shell/ZonMain.h"
 
 namespace zonemap::test {
@@ -101,6 +104,34 @@ TEST(UndoRedo, MenuItemsBringBackWhatWasDeleted) {
   TMainWindowWorld::Settle();
   EXPECT_EQ(w.Map->LayerAt(0)->ChildCount(), 0);
   EXPECT_TRUE(w.W.Doc().Modified());
+}
+
+TEST(UndoRedo, AValueStoredInTheInspectorGoesBackWithTheMenu) {
+  TDrawingWorld w;
+  PickArrow(w);
+  w.Click({150, 70});
+  TQtInspGrid& grid = w.W.Window->InspectorWindow().GridOf(TInspPage::Properties);
+  int row = 1;
+  while (row < grid.RowCount() && grid.Cell(0, row) != "  Href") ++row;
+  ASSERT_LT(row, grid.RowCount());
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, row).center());
+  ASSERT_TRUE(grid.Editing());
+  grid.Editor().selectAll();
+  QTest::keyClicks(&grid.Editor(), "shop.html");
+  QTest::keyClick(&grid.Editor(), Qt::Key_Return);
+  TMainWindowWorld::Settle();
+  TArea& area = *w.Layer->AreaAt(0);
+  ASSERT_EQ(area.GetAttr(AreaAttrIndex::Href), "shop.html");
+  QAction& undo = w.W.Item("UndoItem");
+  EXPECT_EQ(undo.text(), "&Undo Set HREF");
+
+  undo.trigger();
+  TMainWindowWorld::Settle();
+  TArea& back = *w.Layer->AreaAt(0);
+  EXPECT_EQ(back.GetAttr(AreaAttrIndex::Href), "#r");
+  // The inspector shows the value as it is again.
+  EXPECT_EQ(grid.Cell(1, row), "#r");
+  EXPECT_FALSE(w.W.Doc().Modified());
 }
 
 TEST(UndoRedo, NewDocumentEmptiesTheHistory) {
