@@ -77,7 +77,7 @@ int Paste(TMap& map, const std::string& text, const char* caption) {
     log.RecordInsert(*made[i]);
   }
   map.Doc().SetModified(true);
-  SelectOnly(map, made.front());
+  SelectAreas(map, made, false);
   map.Redraw();
   return static_cast<int>(made.size());
 }

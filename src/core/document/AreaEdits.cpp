@@ -5,6 +5,7 @@
 
 #include "document/DocLink.h"
 #include "document/EditLog.h"
+#include "document/Edits.h"
 #include "model/Area.h"
 #include "model/CircArea.h"
 #include "model/Layer.h"
@@ -100,6 +101,74 @@ void ResizeAreas(TMap& map, int dRight, int dBottom) {
   if (dRight == 0 && dBottom == 0) return;
   ChangeAreas(MovableAreas(map), "Resize Area",
               [dRight, dBottom](TArea& area) { Resize(area, dRight, dBottom); });
+}
+
+void DeleteAreas(TMap& map) {
+  const std::vector<TArea*> areas = SelectedAreas(map);
+  if (areas.empty()) return;
+  TEditStep step(map.Doc().EditLog(), areas.size() > 1 ? "Delete Areas" : "Delete Area");
+  for (TArea* area : areas) DeleteArea(*area);
+}
+
+namespace {
+
+// The layer's areas in their new order.
+std::vector<TArea*> Reordered(const TLayer& layer, TAreaOrder how) {
+  std::vector<TArea*> order;
+  for (int i = 0; i < layer.ChildCount(); ++i) order.push_back(layer.AreaAt(i));
+  const auto picked = [](const TArea* area) { return area->Selected(); };
+  const int n = static_cast<int>(order.size());
+  switch (how) {
+    case TAreaOrder::ToFront:
+      std::stable_partition(order.begin(), order.end(), picked);
+      break;
+    case TAreaOrder::ToBack:
+      std::stable_partition(order.begin(), order.end(),
+                            [&](const TArea* area) { return !picked(area); });
+      break;
+    case TAreaOrder::ForwardOne:
+      for (int i = 1; i < n; ++i)
+        if (picked(order[i]) && !picked(order[i - 1])) std::swap(order[i], order[i - 1]);
+      break;
+    case TAreaOrder::BackOne:
+      for (int i = n - 2; i >= 0; --i)
+        if (picked(order[i]) && !picked(order[i + 1])) std::swap(order[i], order[i + 1]);
+      break;
+  }
+  return order;
+}
+
+}  // namespace
+
+void OrderAreas(TMap& map, TAreaOrder how) {
+  const std::vector<TArea*> areas = SelectedAreas(map);
+  if (areas.size() < 2) {
+    if (TLayer* layer = map.ActiveLayer()) OrderArea(*layer, how);
+    return;
+  }
+  for (const TArea* area : areas)
+    if (!area->Layer().Editable()) {
+      MsgMoveFromLocked();
+      return;
+    }
+  TEditLog& log = map.Doc().EditLog();
+  TEditStep step(log, "Order Area");
+  bool moved = false;
+  for (int i = 0; i < map.ChildCount(); ++i) {
+    TLayer& layer = *map.LayerAt(i);
+    const std::vector<TArea*> order = Reordered(layer, how);
+    for (int j = 0; j < static_cast<int>(order.size()); ++j) {
+      TArea* area = order[static_cast<std::size_t>(j)];
+      if (layer.AreaAt(j) == area) continue;
+      log.RecordMoveFrom(*area);
+      area->PlaceAt(layer, j);
+      log.RecordMoveTo(*area);
+      moved = true;
+    }
+  }
+  if (!moved) return;
+  map.Doc().SetModified(true);
+  map.Redraw();
 }
 
 void InsertPoint(TPolyArea& poly, int edge, TPoint p) {

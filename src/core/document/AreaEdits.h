@@ -6,6 +6,7 @@
 // Areas of a layer that is hidden or locked do not move: the warning that the layer is
 // locked or invisible is shown and nothing changes.
 
+#include "model/Layer.h"
 #include "shell/Geometry.h"
 
 namespace zonemap {
@@ -20,6 +21,14 @@ void MoveAreas(TMap& map, int dx, int dy);
 // polygon's vertices on the right or bottom of its bounds. An edge stops at the
 // opposite one (a polygon's at its other vertices); a radius stays 1 or more.
 void ResizeAreas(TMap& map, int dRight, int dBottom);
+
+// Deletes every selected area ("Delete Area"), as Delete Area does the active one.
+void DeleteAreas(TMap& map);
+// Order on the selected areas: each layer's selected areas go to its front or back, or
+// one place forward or back, keeping their order among themselves ("Order Area"). A
+// layer that is not editable refuses with its message. One selected area is ordered
+// as OrderArea orders it.
+void OrderAreas(TMap& map, TAreaOrder how);
 
 // A new vertex p after vertex edge, on the edge from it to the next one ("Insert
 // Point").

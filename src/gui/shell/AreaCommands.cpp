@@ -15,6 +15,7 @@
 #include "document/SurfaceKeys.h"
 #include "model/Map.h"
 #include "model/PolyArea.h"
+#include "model/Selection.h"
 #include "platform/QtText.h"
 
 namespace zonemap {
@@ -66,6 +67,12 @@ TAreaCommands::TAreaCommands(QWidget& window, QMenu& edit, QAction& paste, THook
   DuplicateItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   edit.insertAction(after, DuplicateItem_);
   connect(DuplicateItem_, &QAction::triggered, this, [this] { Duplicate(); });
+  SelectAllItem_ = new QAction(QStringLiteral("Select &All"), &edit);
+  SelectAllItem_->setObjectName(QStringLiteral("SelectAllItem"));
+  SelectAllItem_->setStatusTip(QStringLiteral("Selects every area of the map, or all the text"));
+  SelectAllItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  edit.insertAction(after, SelectAllItem_);
+  connect(SelectAllItem_, &QAction::triggered, this, [this] { SelectAll(); });
 
   const TKeyBinding bindings[] = {
       {TSurfaceKey::Left, Qt::Key_Left},
@@ -115,6 +122,7 @@ void TAreaCommands::Update() {
   const bool on = !Hooks_.IsHtmlPage() && Hooks_.CurrentMap();
   for (QAction* key : Keys_) key->setEnabled(on);
   DuplicateItem_->setEnabled(on && Hooks_.CurrentMap()->ActiveArea());
+  SelectAllItem_->setEnabled(Hooks_.IsHtmlPage() || Hooks_.CurrentMap());
 }
 
 void TAreaCommands::Cut() {
@@ -131,6 +139,15 @@ void TAreaCommands::Paste() {
 
 void TAreaCommands::Duplicate() {
   if (TMap* map = Target()) DuplicateAreas(*map);
+}
+
+void TAreaCommands::SelectAll() {
+  if (Hooks_.Busy()) return;
+  if (Hooks_.IsHtmlPage()) {
+    if (Hooks_.SelectAllText) Hooks_.SelectAllText();
+  } else if (TMap* map = Hooks_.CurrentMap()) {
+    zonemap::SelectAll(*map);
+  }
 }
 
 void TAreaCommands::AddPointItems(QMenu& popup) {

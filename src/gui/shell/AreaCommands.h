@@ -34,6 +34,8 @@ public:
     std::function<bool()> IsHtmlPage;
     // Del away from a vertex: the selected area goes.
     std::function<void()> DeleteArea;
+    // Select All on the HTML Source page.
+    std::function<void()> SelectAllText;
   };
 
   // The keys become shortcuts of window; "&Duplicate" is added to edit after paste.
@@ -44,6 +46,9 @@ public:
   void Copy();
   void Paste();
   void Duplicate();
+  // Every area of the map's visible and editable layers; the text on the HTML Source
+  // page.
+  void SelectAll();
   // The keys work only on the Images page, with a map.
   void Update();
   // Shows "Insert Point" and "Delete Point" in popup where the pointer is on the edge or
@@ -53,6 +58,7 @@ public:
   void AddPointItems(QMenu& popup);
 
   QAction* DuplicateItem() const { return DuplicateItem_; }
+  QAction* SelectAllItem() const { return SelectAllItem_; }
   QAction* InsertPointItem() const { return InsertPointItem_; }
   QAction* DeletePointItem() const { return DeletePointItem_; }
 
@@ -62,6 +68,7 @@ private:
 
   THooks Hooks_;
   QAction* DuplicateItem_ = nullptr;
+  QAction* SelectAllItem_ = nullptr;
   QAction* InsertPointItem_ = nullptr;
   QAction* DeletePointItem_ = nullptr;
   QAction* PointSeparator_ = nullptr;

@@ -32,6 +32,7 @@
 #include "document/Cutting.h"
 #include "document/Doc.h"
 #include "document/Edits.h"
+#include "document/AreaEdits.h"
 #include "document/SurfaceKeys.h"
 #include "help/Help.h"
 #include "help/HelpViewer.h"
@@ -114,6 +115,7 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   areaHooks.Busy = [this] { return Busy(); };
   areaHooks.IsHtmlPage = [this] { return IsHtmlPage(); };
   areaHooks.DeleteArea = [this] { DeleteAreaClick(); };
+  areaHooks.SelectAllText = [this] { TabHtml_->Editor().selectAll(); };
   Areas_ = new TAreaCommands(*this, *EditMenu_, *PasteItem_, std::move(areaHooks));
   Areas_->AddPointItems(*MainPopup_);
 
@@ -1012,7 +1014,8 @@ void TA::DeleteLayerClick() {
 
 void TA::DeleteAreaClick() {
   if (Busy() || IsHtmlPage()) return;
-  if (TArea* area = CurrentArea()) DeleteArea(*area);
+  // Every selected area goes.
+  if (TMap* map = CurrentMap()) DeleteAreas(*map);
 }
 
 // The check marks of the items below follow the settings; Qt has toggled the clicked
@@ -1059,7 +1062,7 @@ void TA::SnapClick() {
 
 void TA::OrderClick(TAreaOrder how) {
   if (Busy()) return;
-  if (TLayer* layer = CurrentLayer()) OrderArea(*layer, how);
+  if (TMap* map = CurrentMap()) OrderAreas(*map, how);
 }
 
 void TA::ConvertClick(TAreaShape to) {
