@@ -11,6 +11,8 @@
 #include "document/AreaEdits.h"
 #include "document/History.h"
 #include "document/SurfaceKeys.h"
+#include "model/RectArea.h"
+#include "model/Selection.h"
 #include "model/Editing.h"
 #include "model/PolyArea.h"
 
@@ -329,6 +331,128 @@ TEST(PolygonPoints, InsertAndDeleteCases) {
       DeletePoint(w.Poly(), c.Index);
     EXPECT_EQ(w.Poly().CoordsText(), c.Coords);
   }
+}
+
+}  // namespace
+}  // namespace zonemap
+
+namespace zonemap {
+namespace {
+
+// Names of the selected areas in the map's order; "-" for an area without ID.
+std::string SelectedNames(const TMap& map) {
+  std::string names;
+  for (const TArea* area : SelectedAreas(map)) names += area->Name().empty() ? "-" : area->Name();
+  return names;
+}
+
+struct TSelectWorld : TKeysWorld {
+  void Press(TPoint p, bool shift = false) {
+    TShiftState state;
+    state.Left = true;
+    state.Shift = shift;
+    MouseDown(Plan(), state, p.x + M, p.y + M);
+  }
+  void Release(TPoint p) { MouseUp(Plan(), p.x + M, p.y + M); }
+  void Drag(TPoint from, TPoint to, bool shift = false) {
+    Press(from, shift);
+    TShiftState left;
+    left.Left = true;
+    MouseMove(Plan(), left, to.x + M, to.y + M);
+    Release(to);
+  }
+};
+
+TEST(SeveralAreas, ShiftClickRubberBandAndSelectAllBuildTheSelection) {
+  TSelectWorld w;
+  w.Click({150, 70});
+  EXPECT_EQ(SelectedNames(w.Plan()), "r");
+  w.Press({50, 50}, true);
+  w.Release({50, 50});
+  EXPECT_EQ(SelectedNames(w.Plan()), "r-");
+  // The first selected stays the one the inspector shows; the status bar counts.
+  EXPECT_EQ(w.Plan().ActiveArea(), &w.Rect());
+  EXPECT_EQ(w.Main.Status[1], "Selected areas : 2");
+  // Shift+click on the active area hands the first place on.
+  w.Press({150, 70}, true);
+  w.Release({150, 70});
+  EXPECT_EQ(SelectedNames(w.Plan()), "-");
+  EXPECT_EQ(w.Plan().ActiveArea(), &w.Circle());
+
+  // A band round the rectangle and the polygon, not wholly round the circle.
+  w.Drag({100, 30}, {300, 300});
+  EXPECT_EQ(SelectedNames(w.Plan()), "rp");
+  // With Shift it adds.
+  w.Drag({20, 20}, {80, 80}, true);
+  EXPECT_EQ(SelectedNames(w.Plan()), "r-p");
+  // A plain click on empty space clears it all.
+  w.Click({350, 20});
+  EXPECT_EQ(SelectedNames(w.Plan()), "");
+
+  // Select All takes the visible editable layers only.
+  TLayer& locked = w.Plan().NewLayer();
+  TNodeData::Create<TRectArea>(locked, TRect{300, 10, 320, 30}, true, "l");
+  locked.SetEditable(false);
+  SelectAll(w.Plan());
+  EXPECT_EQ(SelectedNames(w.Plan()), "r-p");
+  // Choosing an area elsewhere (the Object List) selects it alone.
+  w.Poly().SetActive(true);
+  EXPECT_EQ(SelectedNames(w.Plan()), "p");
+  SelectAll(w.Plan());
+  EXPECT_EQ(w.Plan().ActiveArea(), &w.Poly());
+  EXPECT_TRUE(w.Key(TSurfaceKey::Escape));
+  EXPECT_EQ(SelectedNames(w.Plan()), "");
+}
+
+TEST(SeveralAreas, MovingDeletingOrderAndCopyActOnAllSelected) {
+  TSelectWorld w;
+  SelectAll(w.Plan());
+  EXPECT_TRUE(w.Key(TSurfaceKey::Right, true));
+  EXPECT_EQ(w.Rect().CoordsText(), "130,50, 190,90");
+  EXPECT_EQ(w.Circle().CoordsText(), "60,50,20");
+  EXPECT_EQ(w.Poly().CoordsText(), "210,200, 270,200, 240,250, 210,200");
+  w.Doc.History.Undo();
+  EXPECT_EQ(w.Rect().CoordsText(), "120,50, 180,90");
+  EXPECT_EQ(w.AreaAt(0, 1).CoordsText(), "50,50,20");
+
+  // A drag of one of them drags them all, as one step.
+  w.Rect().SetActive(true);
+  w.Press({50, 50}, true);
+  w.Release({50, 50});
+  w.Drag({150, 70}, {155, 60});
+  EXPECT_EQ(w.Rect().CoordsText(), "125,40, 185,80");
+  EXPECT_EQ(w.Circle().CoordsText(), "55,40,20");
+  EXPECT_EQ(w.Poly().CoordsText(), "200,200, 260,200, 230,250, 200,200");
+  EXPECT_EQ(w.Doc.History.UndoCaption(), "Move Area");
+  // A click on one of them without moving selects it alone.
+  w.Press({50, 50}, true);
+  w.Release({50, 50});
+  w.Drag({150, 70}, {150, 70});
+  EXPECT_EQ(SelectedNames(w.Plan()), "r");
+
+  // Copy gives the lines in the map's order; Order moves them as a block.
+  w.Press({230, 220}, true);
+  w.Release({230, 220});
+  EXPECT_EQ(AreasText(w.Plan()), w.Rect().AreaTag() + w.Poly().AreaTag());
+  OrderAreas(w.Plan(), TAreaOrder::ToBack);
+  EXPECT_EQ(w.Layer().AreaAt(0), &w.Circle());
+  OrderAreas(w.Plan(), TAreaOrder::ForwardOne);
+  EXPECT_EQ(w.Layer().AreaAt(2), &w.Circle());
+  OrderAreas(w.Plan(), TAreaOrder::ToFront);
+  EXPECT_EQ(w.Layer().AreaAt(2), &w.Circle());
+  EXPECT_EQ(w.Layer().AreaAt(0)->Name(), "r");
+  EXPECT_EQ(SelectedNames(w.Plan()), "rp");
+  // Pasted copies are the new selection.
+  EXPECT_EQ(DuplicateAreas(w.Plan()), 2);
+  EXPECT_EQ(SelectedNames(w.Plan()), "Area1Area2");
+  DeleteAreas(w.Plan());
+  EXPECT_EQ(w.Layer().ChildCount(), 3);
+  SelectAll(w.Plan());
+  DeleteAreas(w.Plan());
+  EXPECT_EQ(w.Layer().ChildCount(), 0);
+  EXPECT_EQ(w.Doc.History.UndoCaption(), "Delete Areas");
+  w.Doc.History.Undo();
+  EXPECT_EQ(w.Layer().ChildCount(), 3);
 }
 
 }  // namespace

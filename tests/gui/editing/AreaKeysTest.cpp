@@ -21,6 +21,7 @@
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "platform/QtText.h"
+#include "shell/AdvStatusBar.h"
 #include "shell/ZonMain.h"
 #include "source/SourcePage.h"
 
@@ -168,6 +169,41 @@ TEST(PolygonPoints, DoubleClickAndThePopupMenuInsertAndDeletePoints) {
   EXPECT_FALSE(del.isVisible());
   EXPECT_FALSE(insert.isVisible());
   w.W.CloseMenus();
+}
+
+TEST(SeveralAreas, ShiftClickBandAndSelectAllInTheWindow) {
+  TDrawingWorld w;
+  PickArrow(w);
+  QApplication::clipboard()->setText("<AREA SHAPE=RECT COORDS=\"10,10,40,30\" ID=\"S\">");
+  w.W.Item("PasteItem").trigger();
+  TMainWindowWorld::Settle();
+  ASSERT_EQ(w.Layer->ChildCount(), 2);
+  TArea& small = *w.Layer->AreaAt(0);
+  TArea& big = *w.Layer->AreaAt(1);
+  w.Click({150, 70});
+  w.Move({20, 20});
+  QTest::mouseClick(w.Window(), Qt::LeftButton, Qt::ShiftModifier, w.At({20, 20}));
+  TMainWindowWorld::Settle();
+  EXPECT_TRUE(big.Active());
+  EXPECT_TRUE(small.Picked());
+  EXPECT_EQ(w.W.Window->AdvStatusBar().PanelText(1), "Selected areas : 2");
+  Key(w, Qt::Key_Down);
+  EXPECT_EQ(w.Coords(0), "10,11, 40,31");
+  EXPECT_EQ(w.Coords(1), "120,51, 180,91");
+  // Both handles show, as a full repaint shows them.
+  EXPECT_EQ(DifferentPixels(w.Shown(), w.Redrawn()), 0);
+
+  // A band on empty space round the small one only.
+  w.Drag({5, 5}, {60, 50});
+  EXPECT_TRUE(small.Active());
+  EXPECT_FALSE(big.Selected());
+  Key(w, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(big.Selected());
+  EXPECT_TRUE(small.Selected());
+  w.W.Item("DeleteAreaItem").trigger();
+  EXPECT_EQ(w.Layer->ChildCount(), 0);
+  Key(w, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.Layer->ChildCount(), 2);
 }
 
 TEST(FileDrops, APageOpensAPictureStartsNewMapAndTheSourceGetsNoAddress) {
