@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "document/AreaEdits.h"
 #include "document/DocLink.h"
 #include "document/EditLog.h"
 #include "document/Edits.h"
@@ -49,12 +50,6 @@ int FreeOffset(const TMap& map, const std::vector<TArea*>& made) {
   return offset;
 }
 
-void Shift(TArea& area, int d) {
-  area.BeginDrag();
-  area.DragTo(area.Points().X(0) + d, area.Points().Y(0) + d);
-  area.SetSettled(true);
-}
-
 int Paste(TMap& map, const std::string& text, const char* caption) {
   TEditLog& log = map.Doc().EditLog();
   TEditStep step(log, caption);
@@ -70,7 +65,7 @@ int Paste(TMap& map, const std::string& text, const char* caption) {
     made.push_back(&ImportAreaTag(html, layer, true));
   if (made.empty()) return 0;
   if (const int offset = FreeOffset(map, made); offset != 0)
-    for (TArea* area : made) Shift(*area, offset);
+    for (TArea* area : made) ShiftArea(*area, offset, offset);
   // In front of the layer's areas, in the order of the text, as new areas go first.
   for (std::size_t i = 0; i < made.size(); ++i) {
     made[i]->PlaceAt(layer, static_cast<int>(i));

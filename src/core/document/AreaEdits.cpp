@@ -87,14 +87,16 @@ void Resize(TArea& area, int dRight, int dBottom) {
 
 }  // namespace
 
+void ShiftArea(TArea& area, int dx, int dy) {
+  area.BeginDrag();
+  area.DragTo(area.Points().X(0) + dx, area.Points().Y(0) + dy);
+  area.SetSettled(true);
+}
+
 void MoveAreas(TMap& map, int dx, int dy) {
   if (dx == 0 && dy == 0) return;
-  ChangeAreas(MovableAreas(map), "Move Area", [dx, dy](TArea& area) {
-    // Moved as the mouse moves it: point 0 is the reference.
-    area.BeginDrag();
-    area.DragTo(area.Points().X(0) + dx, area.Points().Y(0) + dy);
-    area.SetSettled(true);
-  });
+  ChangeAreas(MovableAreas(map), "Move Area",
+              [dx, dy](TArea& area) { ShiftArea(area, dx, dy); });
 }
 
 void ResizeAreas(TMap& map, int dRight, int dBottom) {

@@ -11,9 +11,13 @@
 
 namespace zonemap {
 
+class TArea;
 class TMap;
 class TPolyArea;
 
+// Moves area by (dx, dy) as the mouse moves it (point 0 the reference), without a step
+// of its own and without a repaint: the caller repaints once.
+void ShiftArea(TArea& area, int dx, int dy);
 // Moves every selected area by (dx, dy) map pixels ("Move Area").
 void MoveAreas(TMap& map, int dx, int dy);
 // Moves the right edge of every selected area by dRight and its bottom edge by dBottom

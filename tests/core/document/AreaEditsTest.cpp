@@ -390,7 +390,7 @@ TEST(SeveralAreas, ShiftClickRubberBandAndSelectAllBuildTheSelection) {
   EXPECT_EQ(SelectedNames(w.Plan()), "");
 
   // Select All takes the visible editable layers only.
-  TLayer& locked = w.Plan().NewLayer();
+  TLayer& locked = TNodeData::Create<TLayer>(w.Plan(), true, "Locked");
   TNodeData::Create<TRectArea>(locked, TRect{300, 10, 320, 30}, true, "l");
   locked.SetEditable(false);
   SelectAll(w.Plan());
@@ -434,14 +434,34 @@ TEST(SeveralAreas, MovingDeletingOrderAndCopyActOnAllSelected) {
   w.Press({230, 220}, true);
   w.Release({230, 220});
   EXPECT_EQ(AreasText(w.Plan()), w.Rect().AreaTag() + w.Poly().AreaTag());
+  const TArea* circle = &w.Circle();
+  const auto order = [&w] {
+    std::string names;
+    for (int i = 0; i < w.Layer().ChildCount(); ++i) {
+      const std::string& name = w.Layer().AreaAt(i)->Name();
+      names += name.empty() ? "-" : name;
+    }
+    return names;
+  };
   OrderAreas(w.Plan(), TAreaOrder::ToBack);
-  EXPECT_EQ(w.Layer().AreaAt(0), &w.Circle());
+  EXPECT_EQ(order(), "-rp");
+  EXPECT_EQ(w.Layer().AreaAt(0), circle);
   OrderAreas(w.Plan(), TAreaOrder::ForwardOne);
-  EXPECT_EQ(w.Layer().AreaAt(2), &w.Circle());
+  EXPECT_EQ(order(), "rp-");
+  OrderAreas(w.Plan(), TAreaOrder::BackOne);
+  EXPECT_EQ(order(), "-rp");
   OrderAreas(w.Plan(), TAreaOrder::ToFront);
-  EXPECT_EQ(w.Layer().AreaAt(2), &w.Circle());
-  EXPECT_EQ(w.Layer().AreaAt(0)->Name(), "r");
+  EXPECT_EQ(order(), "rp-");
   EXPECT_EQ(SelectedNames(w.Plan()), "rp");
+  EXPECT_EQ(w.Doc.History.UndoCaption(), "Order Area");
+  w.Doc.History.Undo();
+  EXPECT_EQ(order(), "-rp");
+  w.Doc.History.Redo();
+  EXPECT_EQ(order(), "rp-");
+  // The history selects what it changed, alone; the two are picked again.
+  w.Layer().AreaAt(0)->SetActive(true);
+  w.Press({230, 220}, true);
+  w.Release({230, 220});
   // Pasted copies are the new selection.
   EXPECT_EQ(DuplicateAreas(w.Plan()), 2);
   EXPECT_EQ(SelectedNames(w.Plan()), "Area1Area2");
