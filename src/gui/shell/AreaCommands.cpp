@@ -55,8 +55,8 @@ std::string ClipboardText() {
 
 }  // namespace
 
-TAreaCommands::TAreaCommands(QWidget& window, QMenu& edit, QAction& paste, THooks hooks)
-    : QObject(&window), Hooks_(std::move(hooks)) {
+TAreaCommands::TAreaCommands(QWidget& page, QMenu& edit, QAction& paste, THooks hooks)
+    : QObject(&page), Hooks_(std::move(hooks)) {
   QAction* after = nullptr;
   const QList<QAction*> items = edit.actions();
   const int at = static_cast<int>(items.indexOf(&paste));
@@ -82,23 +82,23 @@ TAreaCommands::TAreaCommands(QWidget& window, QMenu& edit, QAction& paste, THook
   };
   for (const TKeyBinding& binding : bindings)
     for (const int modifiers : {0, int(Qt::SHIFT), int(Qt::ALT), int(Qt::ALT | Qt::SHIFT)})
-      AddKey(window, static_cast<int>(binding.Key), binding.Code | modifiers);
-  AddKey(window, static_cast<int>(TSurfaceKey::Tab), Qt::Key_Tab);
-  AddKey(window, static_cast<int>(TSurfaceKey::Tab), Qt::SHIFT | Qt::Key_Backtab);
-  AddKey(window, static_cast<int>(TSurfaceKey::Tab), Qt::Key_Backtab);
-  AddKey(window, static_cast<int>(TSurfaceKey::Home), Qt::Key_Home);
-  AddKey(window, static_cast<int>(TSurfaceKey::End), Qt::Key_End);
-  AddKey(window, static_cast<int>(TSurfaceKey::Escape), Qt::Key_Escape);
-  AddKey(window, static_cast<int>(TSurfaceKey::Delete), Qt::Key_Delete);
-  AddKey(window, static_cast<int>(TSurfaceKey::Backspace), Qt::Key_Backspace);
+      AddKey(page, static_cast<int>(binding.Key), binding.Code | modifiers);
+  AddKey(page, static_cast<int>(TSurfaceKey::Tab), Qt::Key_Tab);
+  AddKey(page, static_cast<int>(TSurfaceKey::Tab), Qt::SHIFT | Qt::Key_Backtab);
+  AddKey(page, static_cast<int>(TSurfaceKey::Tab), Qt::Key_Backtab);
+  AddKey(page, static_cast<int>(TSurfaceKey::Home), Qt::Key_Home);
+  AddKey(page, static_cast<int>(TSurfaceKey::End), Qt::Key_End);
+  AddKey(page, static_cast<int>(TSurfaceKey::Escape), Qt::Key_Escape);
+  AddKey(page, static_cast<int>(TSurfaceKey::Delete), Qt::Key_Delete);
+  AddKey(page, static_cast<int>(TSurfaceKey::Backspace), Qt::Key_Backspace);
   Update();
 }
 
-void TAreaCommands::AddKey(QWidget& window, int key, int code) {
-  auto* action = new QAction(&window);
+void TAreaCommands::AddKey(QWidget& page, int key, int code) {
+  auto* action = new QAction(&page);
   action->setShortcut(QKeySequence(code));
-  action->setShortcutContext(Qt::WindowShortcut);
-  window.addAction(action);
+  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  page.addAction(action);
   Keys_.push_back(action);
   connect(action, &QAction::triggered, this, [this, key, code] {
     TMap* map = Target();

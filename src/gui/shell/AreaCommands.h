@@ -38,8 +38,10 @@ public:
     std::function<void()> SelectAllText;
   };
 
-  // The keys become shortcuts of window; "&Duplicate" is added to edit after paste.
-  TAreaCommands(QWidget& window, QMenu& edit, QAction& paste, THooks hooks);
+  // The keys become shortcuts of page (the "Images" page: they work while the focus is
+  // on it, so that the tool windows and the HTML Source editor keep their own keys);
+  // "&Duplicate" and "Select &All" are added to edit after paste.
+  TAreaCommands(QWidget& page, QMenu& edit, QAction& paste, THooks hooks);
 
   // The areas on the Images page.
   void Cut();
@@ -64,7 +66,7 @@ public:
 
 private:
   TMap* Target() const;
-  void AddKey(QWidget& window, int key, int code);
+  void AddKey(QWidget& page, int key, int code);
 
   THooks Hooks_;
   QAction* DuplicateItem_ = nullptr;

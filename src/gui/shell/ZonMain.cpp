@@ -116,7 +116,7 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   areaHooks.IsHtmlPage = [this] { return IsHtmlPage(); };
   areaHooks.DeleteArea = [this] { DeleteAreaClick(); };
   areaHooks.SelectAllText = [this] { TabHtml_->Editor().selectAll(); };
-  Areas_ = new TAreaCommands(*this, *EditMenu_, *PasteItem_, std::move(areaHooks));
+  Areas_ = new TAreaCommands(*TabPicture_, *EditMenu_, *PasteItem_, std::move(areaHooks));
   Areas_->AddPointItems(*MainPopup_);
 
   PlatformScope_ = std::make_unique<TPlatformScope>(&MessageUi_, this, ProgressBar_);
@@ -521,6 +521,8 @@ void TA::CreateImagesPage() {
   PageChange_->OnChange = [this](int to) { TabHtml_->PageChanged(Page_->widget(to) == TabHtml_); };
 
   TSurfaceWidget& box = TabPicture_->Box();
+  // A click on the map takes the keyboard there: the keys of the areas work on the page.
+  box.setFocusPolicy(Qt::ClickFocus);
   box.OnRedraw = [this] { BoxPaint(); };
   box.OnMouseDown = [this](const TSurfaceMouseEvent& e) { BoxMouseDown(e); };
   box.OnMouseMove = [this](const TSurfaceMouseEvent& e) { BoxMouseMove(e); };

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include "DrawingWorld.h"
@@ -79,6 +80,21 @@ TEST(AreaKeys, KeysMoveResizeAndSelectInTheWindow) {
   Key(w, Qt::Key_Escape);
   Key(w, Qt::Key_End);
   EXPECT_EQ(w.Map->ActiveArea(), w.Layer->AreaAt(0));
+
+  // In the Object List the arrows are the tree's.
+  QTreeWidget& tree = w.W.Window->ObjectTree();
+  QWidget& list = *tree.window();
+  list.activateWindow();
+  QApplication::setActiveWindow(&list);
+  tree.setFocus();
+  TMainWindowWorld::Settle();
+  ASSERT_EQ(QApplication::focusWidget(), &tree);
+  QTest::keyClick(&tree, Qt::Key_Right);
+  TMainWindowWorld::Settle();
+  EXPECT_EQ(w.Coords(), "121,40, 181,81");
+  w.W.Window->activateWindow();
+  QApplication::setActiveWindow(w.W.Window.get());
+  w.Click({150, 60});
 
   // On the HTML Source page the arrows are the editor's.
   QTabWidget& pages = w.W.Window->Page();
