@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 
 #include "platform/MessageUi.h"
@@ -199,15 +203,35 @@ std::string SiblingFileName(std::string_view path, std::string_view suffix) {
   return result;
 }
 
-bool FileCanOpen(const std::string& name) {
-  if (name.empty()) return false;
-  // Non-blocking, so that a named pipe cannot hold the question up.
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+std::string AbsoluteFileName(std::string_view name) {
+  if (name.empty()) return std::string();
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(name), error);
+  if (error) return std::string(name);
+  return absolute.lexically_normal().string();
+}
+
+TFileToOpen CheckFileToOpen(const std::string& name) {
+  using TState = TFileToOpen::TState;
+  TFileToOpen result;
+  if (name.empty()) return result;
   struct stat info {};
-  const bool isFile = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+  if (::stat(name.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return result;
+    return {TState::Unreadable, std::strerror(errno)};
+  }
+  if (S_ISDIR(info.st_mode)) return {TState::Unreadable, std::strerror(EISDIR)};
+  // A pipe or a device would be read as an empty or an endless page.
+  if (!S_ISREG(info.st_mode)) return {TState::NotRegular, {}};
+  // Non-blocking, so that a file swapped for a pipe meanwhile cannot hold us up.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {TState::Unreadable, std::strerror(errno)};
   ::close(fd);
-  return isFile;
+  return {TState::Readable, {}};
+}
+
+bool FileCanOpen(const std::string& name) {
+  return CheckFileToOpen(name).State == TFileToOpen::TState::Readable;
 }
 
 int StrToIntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }

@@ -42,6 +42,19 @@ bool HasUrlScheme(std::string_view text);
 std::string FileStem(std::string_view path);
 // The folder of path, its stem and suffix: (/img/a1.gif, ".html") gives /img/a1.html.
 std::string SiblingFileName(std::string_view path, std::string_view suffix);
+// The name made absolute against the working folder, "." and ".." taken out, as a file
+// dialog would hand it over: the document's folder is the base of relative picture
+// paths. An empty name stays empty.
+std::string AbsoluteFileName(std::string_view name);
+// Whether name names a file that can be opened for reading, and why not: it is not there
+// (or name is empty), it is not a regular file (a pipe, a device, a socket), or it cannot
+// be read (Reason then holds the system's words: no permission, a folder...).
+struct TFileToOpen {
+  enum class TState { Readable, Missing, NotRegular, Unreadable };
+  TState State = TState::Missing;
+  std::string Reason;
+};
+TFileToOpen CheckFileToOpen(const std::string& name);
 // True when name is not empty and names a file that can be opened for reading.
 bool FileCanOpen(const std::string& name);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "document/AreaClipboard.h"
 #include "document/AreaEdits.h"
 #include "document/SurfaceKeys.h"
+#include "model/Editing.h"
 #include "model/Map.h"
 #include "model/PolyArea.h"
 #include "model/Selection.h"
@@ -89,8 +91,9 @@ TAreaCommands::TAreaCommands(QWidget& page, QMenu& edit, QAction& paste, THooks 
   AddKey(page, static_cast<int>(TSurfaceKey::Home), Qt::Key_Home);
   AddKey(page, static_cast<int>(TSurfaceKey::End), Qt::Key_End);
   AddKey(page, static_cast<int>(TSurfaceKey::Escape), Qt::Key_Escape);
-  AddKey(page, static_cast<int>(TSurfaceKey::Delete), Qt::Key_Delete);
   AddKey(page, static_cast<int>(TSurfaceKey::Backspace), Qt::Key_Backspace);
+  // Del is Delete Area's key; over a vertex of the selected polygon the page claims it.
+  page.installEventFilter(this);
   Update();
 }
 
@@ -107,10 +110,25 @@ void TAreaCommands::AddKey(QWidget& page, int key, int code) {
     TShiftState shift = ShiftOf(code);
     // Backtab is Shift+Tab, with or without the Shift the platform reports.
     if ((code & ~int(Qt::KeyboardModifierMask)) == Qt::Key_Backtab) shift.Shift = true;
-    if (!SurfaceKeyDown(*map, surfaceKey, shift) && surfaceKey == TSurfaceKey::Delete &&
-        Hooks_.DeleteArea)
-      Hooks_.DeleteArea();
+    // Escape abandons a shape being drawn before it clears the selection.
+    if (surfaceKey == TSurfaceKey::Escape && CancelDrawing(*map)) return;
+    SurfaceKeyDown(*map, surfaceKey, shift);
   });
+}
+
+bool TAreaCommands::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    TMap* map = key.key() == Qt::Key_Delete && key.modifiers() == Qt::NoModifier ? Target()
+                                                                                  : nullptr;
+    if (map && map->DragMode == TMap::ModeIdle && VertexUnderPointer(*map) >= 0) {
+      event->accept();
+      if (type == QEvent::KeyPress) SurfaceKeyDown(*map, TSurfaceKey::Delete, {});
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 TMap* TAreaCommands::Target() const {

@@ -1,7 +1,8 @@
 #pragma once
 // TAreaCommands: what the keyboard and the clipboard do to the areas of the "Images"
 // page. The keys of the Arrow tool (document/SurfaceKeys.h: arrows, Alt+arrows, Tab,
-// Shift+Tab, Home, End, Escape, Del, Backspace) work while the window shows the page;
+// Shift+Tab, Home, End, Escape, Backspace, and Del over a vertex of the selected polygon,
+// where it is Delete Area's key elsewhere) work while the focus is on the page;
 // Edit › Cut, Copy, Paste and Duplicate put the selected areas on the system clipboard
 // as their AREA lines (text/plain and text/html) and make areas of the AREA tags the
 // clipboard holds. On the HTML Source page the keys and the clipboard are the text
@@ -32,8 +33,6 @@ public:
     std::function<bool()> Busy;
     // The HTML Source page is the active page.
     std::function<bool()> IsHtmlPage;
-    // Del away from a vertex: the selected area goes.
-    std::function<void()> DeleteArea;
     // Select All on the HTML Source page.
     std::function<void()> SelectAllText;
   };
@@ -63,6 +62,9 @@ public:
   QAction* SelectAllItem() const { return SelectAllItem_; }
   QAction* InsertPointItem() const { return InsertPointItem_; }
   QAction* DeletePointItem() const { return DeletePointItem_; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   TMap* Target() const;
