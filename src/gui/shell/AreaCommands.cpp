@@ -63,13 +63,13 @@ TAreaCommands::TAreaCommands(QWidget& page, QMenu& edit, QAction& paste, THooks 
   const QList<QAction*> items = edit.actions();
   const int at = static_cast<int>(items.indexOf(&paste));
   if (at >= 0 && at + 1 < items.size()) after = items[at + 1];
-  DuplicateItem_ = new QAction(QStringLiteral("&Duplicate"), &edit);
+  DuplicateItem_ = new QAction(QStringLiteral("Dupl&icate"), &edit);
   DuplicateItem_->setObjectName(QStringLiteral("DuplicateItem"));
   DuplicateItem_->setStatusTip(QStringLiteral("Makes a copy of the selected area"));
   DuplicateItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   edit.insertAction(after, DuplicateItem_);
   connect(DuplicateItem_, &QAction::triggered, this, [this] { Duplicate(); });
-  SelectAllItem_ = new QAction(QStringLiteral("Select &All"), &edit);
+  SelectAllItem_ = new QAction(QStringLiteral("&Select All"), &edit);
   SelectAllItem_->setObjectName(QStringLiteral("SelectAllItem"));
   SelectAllItem_->setStatusTip(QStringLiteral("Selects every area of the map, or all the text"));
   SelectAllItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -92,8 +92,9 @@ TAreaCommands::TAreaCommands(QWidget& page, QMenu& edit, QAction& paste, THooks 
   AddKey(page, static_cast<int>(TSurfaceKey::End), Qt::Key_End);
   AddKey(page, static_cast<int>(TSurfaceKey::Escape), Qt::Key_Escape);
   AddKey(page, static_cast<int>(TSurfaceKey::Backspace), Qt::Key_Backspace);
-  // Del is Delete Area's key; over a vertex of the selected polygon the page claims it.
-  page.installEventFilter(this);
+  // Del is Delete Area's key; over a vertex of the selected polygon the page claims it,
+  // wherever the window's focus is.
+  page.window()->installEventFilter(this);
   Update();
 }
 

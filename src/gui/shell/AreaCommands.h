@@ -39,7 +39,7 @@ public:
 
   // The keys become shortcuts of page (the "Images" page: they work while the focus is
   // on it, so that the tool windows and the HTML Source editor keep their own keys);
-  // "&Duplicate" and "Select &All" are added to edit after paste.
+  // "Dupl&icate" and "&Select All" are added to edit after paste.
   TAreaCommands(QWidget& page, QMenu& edit, QAction& paste, THooks hooks);
 
   // The areas on the Images page.

@@ -159,8 +159,17 @@ TEST(PolygonPoints, DoubleClickAndThePopupMenuInsertAndDeletePoints) {
   w.DoubleClick({60, 20});
   EXPECT_EQ(poly.CoordsText(), "20,20, 60,20, 100,20, 60,80, 20,20");
   EXPECT_EQ(w.W.Item("UndoItem").text(), "&Undo Insert Point");
+  // Del over the new vertex takes it out again, and the area stays.
+  w.Move({60, 20});
+  Key(w, Qt::Key_Delete);
+  EXPECT_EQ(poly.CoordsText(), "20,20, 100,20, 60,80, 20,20");
+  Key(w, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(w.Layer->ChildCount(), 2);
+  TArea& back = *w.Layer->AreaAt(0);
+  EXPECT_EQ(back.CoordsText(), "20,20, 60,20, 100,20, 60,80, 20,20");
 
   // The pop-up menu over a vertex offers to delete it.
+  TArea& poly4 = back;
   QMenu& popup = w.W.Window->MainPopup();
   QAction& del = w.W.Item("PopDeletePointItem");
   QAction& insert = w.W.Item("PopInsertPointItem");
@@ -172,12 +181,12 @@ TEST(PolygonPoints, DoubleClickAndThePopupMenuInsertAndDeletePoints) {
   EXPECT_FALSE(insert.isVisible());
   w.W.CloseMenus();
   del.trigger();
-  EXPECT_EQ(poly.CoordsText(), "20,20, 60,20, 60,80, 20,20");
+  EXPECT_EQ(poly4.CoordsText(), "20,20, 60,20, 60,80, 20,20");
   // Three are left: neither Del nor the menu takes one more.
   w.Move({60, 80});
   Key(w, Qt::Key_Delete);
   EXPECT_EQ(w.Layer->ChildCount(), 2);
-  EXPECT_EQ(poly.Points().Count(), 3);
+  EXPECT_EQ(poly4.Points().Count(), 3);
   // Elsewhere on the map the menu has no point items.
   w.Move({150, 30});
   w.Press({150, 30}, Qt::RightButton);
