@@ -1,8 +1,8 @@
 #pragma once
 // The keys of the Images page with the Arrow tool, on the current map:
 //
-//   arrows            move the selected area by 1 map pixel, with Shift by 10
-//   Alt+arrows        move its right (Left, Right) or bottom (Up, Down) edge by 1, with
+//   arrows            move the selected areas by 1 map pixel, with Shift by 10
+//   Alt+arrows        move their right (Left, Right) or bottom (Up, Down) edge by 1, with
 //                     Shift by 10; a circle's radius grows with Alt+Right
 //   Tab, Shift+Tab    select the next / previous area of the map's visible layers
 //   Home, End         select the first / last of them
