@@ -220,10 +220,15 @@ void TANewMap::CreateButtons() {
 // ---------------------------------------------------------------------------------
 // Showing.
 
-TMap* TANewMap::Show(TDoc& doc) {
+TMap* TANewMap::Show(TDoc& doc, const std::string& picture) {
   Doc_ = &doc;
   Made_ = nullptr;
   Activate(doc);
+  if (!picture.empty()) {
+    PageControl_->setCurrentWidget(TabImage_);
+    SourceEdit_->setText(FileNameToQString(picture));
+    TakeOverSource();
+  }
   CentreOnScreen(*this);
   exec();
   // The ranges point into the text as it was; they mean nothing once the dialog closed.

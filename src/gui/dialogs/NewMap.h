@@ -47,8 +47,10 @@ public:
   explicit TANewMap(QWidget* parent = nullptr);
   ~TANewMap() override;
 
-  // Modal for doc until OK or Cancel; the map made, or null when none was.
-  TMap* Show(TDoc& doc);
+  // Modal for doc until OK or Cancel; the map made, or null when none was. With a
+  // picture (a file dropped on the window) the dialog opens with that file chosen, as
+  // if the Open button had picked it.
+  TMap* Show(TDoc& doc, const std::string& picture = {});
 
   // The picture chooser of the Open button, starting in a folder; the program's picture
   // dialog unless a test puts its own here.
