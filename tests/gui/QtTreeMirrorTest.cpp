@@ -183,5 +183,53 @@ TEST(QtTreeMirror, UpdatesAreHeldUntilTheLastEnd) {
   EXPECT_TRUE(f.Tree.updatesEnabled());
 }
 
+TEST(QtTreeMirror, ItemsAddedDuringAnUpdateKeepTheirPlaceAndGoInOncePerParent) {
+  TMirrorFixture f;
+  const TTreeItem root = f.Mirror.RootItem();
+  const TTreeItem m1 = f.Add(root, false, "m1");
+  QSignalSpy inserted(f.Tree.model(), &QAbstractItemModel::rowsInserted);
+  f.Mirror.BeginUpdate();
+  const TTreeItem l1 = f.Add(m1, false, "l1");
+  f.Add(l1, false, "a");
+  f.Add(l1, false, "b");
+  f.Add(l1, true, "c");
+  const TTreeItem m2 = f.Add(root, false, "m2");
+  f.Add(m2, false, "l2");
+  f.Mirror.SetIcons(l1, 3, 4);
+  f.Mirror.EndUpdate();
+  EXPECT_EQ(f.Shape(), "doc(m1(l1(c,a,b)),m2(l2))");
+  // One insertion under m1 (with its subtree) and one under the root (with m2's).
+  EXPECT_EQ(inserted.count(), 2);
+  EXPECT_EQ(f.Mirror.HandleOf(f.Mirror.ItemOf(l1)), l1);
+  EXPECT_EQ(f.Mirror.ItemOf(l1)->treeWidget(), &f.Tree);
+  EXPECT_FALSE(f.Mirror.ItemOf(l1)->icon(0).isNull());
+
+  // What needs the tree as it is finds every item there, in its place.
+  f.Mirror.BeginUpdate();
+  const TTreeItem l3 = f.Add(m2, false, "l3");
+  f.Mirror.Select(l3);
+  EXPECT_EQ(f.Tree.currentItem(), f.Mirror.ItemOf(l3));
+  f.Add(m2, false, "l4");
+  f.Add(m2, true, "l0");
+  const TTreeItem l5 = f.Add(m2, false, "l5");
+  f.Mirror.DeleteItem(l5);
+  f.Add(m2, false, "l6");
+  EXPECT_EQ(f.Mirror.ItemOf(m2)->childCount(), 5);
+  f.Mirror.EndUpdate();
+  EXPECT_EQ(f.Shape(), "doc(m1(l1(c,a,b)),m2(l0,l2,l3,l4,l6))");
+  EXPECT_EQ(f.Mirror.ItemOf(l5), nullptr);
+}
+
+TEST(QtTreeMirror, ItemsWaitingWhenTheMirrorGoesGoIntoTheTree) {
+  QTreeWidget tree;
+  {
+    TQtTreeMirror mirror(tree);
+    mirror.BeginUpdate();
+    mirror.SetText(mirror.AddItem(mirror.RootItem(), false), "m1");
+  }
+  ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), "m1");
+}
+
 }  // namespace
 }  // namespace zonemap
