@@ -58,15 +58,12 @@ void TDoc::SetFileName(const std::string& path) {
 
 void TDoc::BeginWait() {
   Busy_ = true;
-  // What the busy stretch does to the Object List is shown once, at its end.
-  ObjectTree().BeginUpdate();
   MainHooks().SetStatusText(1, "Wait please ...");
   MainHooks().SetWaitCursor(true);
 }
 
 void TDoc::EndWait() {
   Busy_ = false;
-  ObjectTree().EndUpdate();
   MainHooks().SetStatusText(1, "");
   MainHooks().SetWaitCursor(false);
   Inspector().WaitEnded();

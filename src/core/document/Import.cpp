@@ -8,6 +8,7 @@
 
 #include "document/Doc.h"
 #include "document/Sync.h"
+#include "document/TreeFilling.h"
 #include "document/WaitScope.h"
 #include "model/Area.h"
 #include "model/AreaFromCoords.h"
@@ -174,6 +175,7 @@ bool ImportHtml(TDoc& doc, const std::string& fileName) {
 
 void ImportHtmlText(TDoc& doc, std::string page) {
   TWaitScope wait(doc);
+  const TTreeFilling filling(doc);
   THtmlText& html = doc.Html;
   if (html.Lines) {
     html.Lines->SetText(std::move(page));

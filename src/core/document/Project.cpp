@@ -7,6 +7,7 @@
 #include "document/Import.h"
 #include "document/PageFile.h"
 #include "document/Sync.h"
+#include "document/TreeFilling.h"
 #include "document/WaitScope.h"
 #include "model/Area.h"
 #include "model/Layer.h"
@@ -423,6 +424,7 @@ void LoadProject(TDoc& doc, const std::string& fileName) {
 
 void LoadProjectText(TDoc& doc, std::string text, std::string_view fileName) {
   TReading reading(doc);
+  const TTreeFilling filling(doc);
   // A scanner of its own: the project part is never the document's working text.
   THtmlText project;
   project.Text = std::move(text);
