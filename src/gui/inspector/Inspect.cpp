@@ -138,7 +138,7 @@ void TAInsp::ShowAreaList(const std::vector<std::string>& texts, int index) {
   const QSignalBlocker quiet(Areas_);
   Areas_->clear();
   for (const std::string& text : texts)
-    Areas_->addItem(Codec_ ? Codec_().Decode(text) : ToQString(text));
+    Areas_->addItem(TPageCodec::Of(Codec_).Decode(text));
   Areas_->setCurrentIndex(index);
 }
 

@@ -131,11 +131,13 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   HelpLang_ = std::make_unique<TAHelpLang>(this);
   InspWindow_ = new TAInsp(this);
   // Attribute values are the page's bytes: shown and typed in the page's charset.
-  InspWindow_->SetPageCodec([this] { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); });
+  InspWindow_->SetPageCodec([this] { return PageCodec(); });
   About_ = std::make_unique<TAAbout>(this);
   Opt_ = std::make_unique<TAOpt>(this);
   LayerSet_ = new TALayerSet(this);
+  LayerSet_->SetPageCodec([this] { return PageCodec(); });
   MapSet_ = new TAMapSet(this);
+  MapSet_->SetPageCodec([this] { return PageCodec(); });
   MapSet_->PictureChooser = [this](const std::string& folder) -> std::optional<std::string> {
     return PictureDialog ? PictureDialog(folder) : std::nullopt;
   };
@@ -161,6 +163,7 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
 
   // Made once with the window and reused by its three menu items and its button.
   NewMap_ = new TANewMap(this);
+  NewMap_->SetPageCodec([this] { return PageCodec(); });
   for (QAction* item : {NewMapItem_, EditNewMapItem_, PopNewMapItem_})
     connect(item, &QAction::triggered, this, [this] { NewMapClick(); });
   connect(NewMapButton_, &QToolButton::clicked, this, [this] { NewMapClick(); });
@@ -559,6 +562,7 @@ void TA::StartApplication(const std::string& fileToOpen) {
   hooks.StartApplication = [this, fileToOpen](TAList& list) {
     // Loading the settings places and shows the list, so it must be known first.
     List_ = &list;
+    list.Mirror().SetLabelCodec([this] { return PageCodec(); });
     StartDocument(list.Mirror(), fileToOpen);
   };
   hooks.StopApplication = [this] { StopDocument(); };
@@ -714,6 +718,8 @@ void TA::Enable(QAction* item, bool enabled) { item->setEnabled(enabled); }
 void TA::Enable(QAbstractButton* button, bool enabled) { button->setEnabled(enabled); }
 
 bool TA::IsHtmlPage() const { return Page_->currentWidget() == TabHtml_; }
+
+TPageCodec TA::PageCodec() const { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); }
 
 QTreeWidget& TA::ObjectTree() const { return List_->Tree(); }
 
@@ -901,7 +907,7 @@ void TA::SetSaveAllEnabled(bool enabled) {
 
 void TA::SetStatusText(int panel, const std::string& text) {
   // The panels quote the selected area's attributes, which are the page's bytes.
-  StatusBar_->SetPanelText(panel, TabHtml_ ? TabHtml_->PageCodec().Decode(text) : ToQString(text));
+  StatusBar_->SetPanelText(panel, PageCodec().Decode(text));
 }
 
 void TA::SetWaitCursor(bool on) {
