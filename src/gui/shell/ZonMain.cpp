@@ -124,6 +124,7 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   SaveDialog = [this](const std::string& folder) { return Dialogs_.SaveDocument(folder); };
 
   Tabs_ = std::make_unique<TQtTabStrip>(TabPicture_->TabSet());
+  Tabs_->SetLabelCodec([this] { return PageCodec(); });
   Tabs_->OnChange = [this](int index) { TabSetChange(index); };
 
   // The tool window and the dialogs come before StartApplication, whose settings place

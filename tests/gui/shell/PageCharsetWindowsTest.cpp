@@ -1,4 +1,4 @@
-// The Object List's labels and the Map Settings dialog show a page's names, IDs and
+// The Object List's labels, the map tabs and the Map Settings dialog show a page's names, IDs and
 // IMG attributes in the page's charset and store what is typed in it: a label or a
 // field nobody changed keeps its bytes, a character the charset lacks goes in as a
 // numeric character reference. Through the real main window, its list and its dialog.
@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -21,6 +22,7 @@
 #include "model/Area.h"
 #include "model/Map.h"
 #include "objectlist/ListForm.h"
+#include "shell/ImagesPage.h"
 #include "platform/QtTreeMirror.h"
 
 namespace zonemap {
@@ -148,6 +150,8 @@ TEST(PageCharsetWindows, TheObjectListShowsAndRenamesInThePagesCharset) {
     RenameByKeys(w, map, false, c.Typed);
     EXPECT_EQ(map.Name(), c.MapName + c.TypedBytes);
     EXPECT_EQ(ItemOf(w, map).text(0), c.MapNameShown + c.Typed);
+    // The map's tab under the picture shows the same name.
+    EXPECT_EQ(w.Window->ImagesPage().TabSet().tabText(0), c.MapNameShown + c.Typed);
 
     const std::string saved = SaveAndRead(w, file);
     EXPECT_NE(saved.find("ID=\"" + c.TypedBytes + c.ForeignBytes + "\""), std::string::npos)
