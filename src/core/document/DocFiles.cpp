@@ -5,6 +5,7 @@
 
 #include "document/Doc.h"
 #include "document/Import.h"
+#include "document/PageFile.h"
 #include "document/Project.h"
 #include "document/Sync.h"
 #include "document/WaitScope.h"
@@ -194,7 +195,7 @@ void SaveHtml(TDoc& doc, const std::string& fileName) {
     TWaitScope wait(doc);
     if (doc.MainHooks().IsHtmlPage()) doc.Html.LoadText();
     SyncToSource(doc);
-    WriteFileSafely(fileName, doc.Html.Text);
+    WritePageFile(fileName, doc.Html.Text);
   });
 }
 

@@ -167,6 +167,14 @@ void MsgReplacedCount(int n) {
   Info(Join("This occurrence was replaced ", std::to_string(n), " times"));
 }
 
+void MsgBadPartName(std::string_view name) {
+  std::string shown(name);
+  for (char& c : shown)
+    if (c == '\0') c = '?';
+  Error(Join("Cannot cut the map: the part file name \"", shown,
+             "\" would not lie in the folder of the picture.\r\nChange the prefix or the suffix in the Cut Settings"));
+}
+
 bool AskCutMap(std::string_view name) {
   return Show(Join("Do you really want to cut the map?\r\n(Name of the first part is ", name,
                    ")"),

@@ -25,6 +25,8 @@ void MsgJpegNotCut();
 void MsgNoActiveMap();
 void MsgZeroSizeMap();
 void MsgNoCutlines();
+// A part file name of Cut Map that would leave the picture's folder.
+void MsgBadPartName(std::string_view name);
 void MsgNoBodyTag();
 void MsgNoBodyEndTag();
 void MsgImgTagAdded(std::string_view name);

@@ -15,6 +15,7 @@
 #include "platform/MessageUi.h"
 #include "platform/Platform.h"
 #include "shell/Messages.h"
+#include "text/TextHelpers.h"
 
 namespace zonemap {
 
@@ -89,6 +90,27 @@ bool StripCommonDirs(std::string_view& target, std::string_view& base) {
   return removed;
 }
 
+// A picture's path that is a URL: scheme "://" as in http://host/, or one of the schemes
+// written without it (data:, mailto:, javascript:). A file name with a colon (a:b.gif)
+// is a file.
+bool IsPictureUrl(std::string_view text) {
+  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !isAlpha(text[0])) return false;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':') {
+      if (text.substr(i + 1).starts_with("//")) return true;
+      const std::string_view scheme = text.substr(0, i);
+      for (const std::string_view known : {"http", "https", "ftp", "file", "data", "mailto", "javascript"})
+        if (SameText(scheme, known)) return true;
+      return false;
+    }
+    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return false;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
 // A decimal integer after optional blanks, with an optional sign, and nothing after it.
@@ -108,10 +130,6 @@ std::optional<int> ParseInt(std::string_view text) {
   if (negative) value = -value;
   if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
   return static_cast<int>(value);
-}
-
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 }  // namespace
@@ -171,7 +189,7 @@ std::string MakeRelativePath(std::string_view target, std::string_view baseDir) 
 }
 
 std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir) {
-  if (relative.starts_with('/') || HasUrlScheme(relative)) return std::string(relative);
+  if (relative.starts_with('/') || IsPictureUrl(relative)) return std::string(relative);
   int ups = 0;
   for (;;) {
     std::string_view rest = relative;
@@ -185,6 +203,8 @@ std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir
   result += relative;
   return result;
 }
+
+bool IsWebAbsolute(std::string_view src) { return src.starts_with('/') || IsPictureUrl(src); }
 
 std::string FileStem(std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -236,6 +256,14 @@ bool FileCanOpen(const std::string& name) {
 
 int StrToIntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
 
+namespace {
+// A number of COORDS with the blanks around it ("10 , 20"): they are no part of it.
+int CoordsNumber(std::string_view text) {
+  while (!text.empty() && IsSpaceChar(text.back())) text.remove_suffix(1);
+  return StrToIntOrZero(text);
+}
+}  // namespace
+
 int ReadNextInt(std::string_view text, int& pos) {
   if (pos < 1) {
     // -1 is the end; any other position before the text is treated as the end too,
@@ -251,9 +279,9 @@ int ReadNextInt(std::string_view text, int& pos) {
   const std::size_t comma = text.find(',', start);
   if (comma == std::string_view::npos) {
     pos = -1;
-    return StrToIntOrZero(text.substr(start));
+    return CoordsNumber(text.substr(start));
   }
-  const int value = StrToIntOrZero(text.substr(start, comma - start));
+  const int value = CoordsNumber(text.substr(start, comma - start));
   // A trailing comma leaves nothing to read.
   pos = comma + 1 < text.size() ? static_cast<int>(comma + 2) : -1;
   return value;

@@ -34,7 +34,12 @@ std::span<const std::string_view> BrushStyleNames();
 // the base (another root, a URL, an empty base) comes back unchanged.
 std::string MakeRelativePath(std::string_view target, std::string_view baseDir);
 // The reverse: a path starting with "/" or a text with a URL scheme is already absolute.
+// A scheme is a word before "://", or http, https, ftp, file, data, mailto or javascript
+// before ":"; a file name with a colon (a:b.gif) is a file.
 std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir);
+// A SRC or HREF of a page that no folder changes: a URL, a path from the site's root
+// (/img/x.gif) or one from the protocol's (//cdn.example.com/x.gif).
+bool IsWebAbsolute(std::string_view src);
 // The text starts with a URL scheme and ":" (http:, file:, mailto: ...).
 bool HasUrlScheme(std::string_view text);
 
@@ -61,7 +66,8 @@ bool FileCanOpen(const std::string& name);
 // Numbers. A decimal integer with optional leading blanks and sign; anything else,
 // including trailing characters and values out of range, reads as 0.
 int StrToIntOrZero(std::string_view text);
-// Reads the next comma-separated integer from the 1-based position pos; pos becomes -1
+// Reads the next comma-separated integer from the 1-based position pos (blanks around
+// it are no part of it: " 10 , 20 " reads 10 and 20); pos becomes -1
 // when nothing is left, and a call with pos -1 gives 0.
 int ReadNextInt(std::string_view text, int& pos);
 // left, top, right, bottom; missing values are 0.
