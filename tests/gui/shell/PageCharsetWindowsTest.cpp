@@ -18,8 +18,10 @@
 
 #include "MainWindowWorld.h"
 #include "dialogs/AttrGrid.h"
+#include "dialogs/LayerSet.h"
 #include "dialogs/MapSet.h"
 #include "model/Area.h"
+#include "model/Layer.h"
 #include "model/Map.h"
 #include "objectlist/ListForm.h"
 #include "shell/ImagesPage.h"
@@ -222,6 +224,36 @@ TEST(PageCharsetWindows, MapSettingsLeavesTheBytesNobodyChangedAndTypesInThePage
     w.Settle();
     EXPECT_EQ(map.Name(), c.MapName);
     EXPECT_EQ(map.ImgAttrs.ValueAt(0), c.TypedBytes + c.ForeignBytes);
+  }
+}
+
+// A layer's name is kept in the page too: Layer Settings shows it in the page's charset,
+// OK leaves it as it was, and a typed character the charset lacks is a reference.
+TEST(PageCharsetWindows, LayerSettingsShowsAndTypesTheNameInThePagesCharset) {
+  for (const TCharsetCase& c : Cases()) {
+    SCOPED_TRACE(c.Charset);
+    TMainWindowWorld w;
+    StartOn(w, c);
+    TLayer& layer = *w.MapNamed(c.MapName).LayerAt(0);
+    RenameByKeys(w, layer, true, c.Typed);
+    ASSERT_EQ(layer.Name(), c.TypedBytes);
+    layer.SetActive(true);
+    w.Settle();
+
+    EXPECT_TRUE(RunModal<TALayerSet>([&] { w.Item("LayerSettingsItem").trigger(); },
+                                     [&](TALayerSet& d) {
+                                       EXPECT_EQ(d.NameEdit().text(), c.Typed);
+                                       d.OkButton().click();
+                                     }));
+    EXPECT_EQ(layer.Name(), c.TypedBytes);
+    EXPECT_TRUE(RunModal<TALayerSet>([&] { w.Item("LayerSettingsItem").trigger(); },
+                                     [&](TALayerSet& d) {
+                                       d.NameEdit().setFocus();
+                                       d.NameEdit().end(false);
+                                       TypeText(d.NameEdit(), c.Foreign);
+                                       d.OkButton().click();
+                                     }));
+    EXPECT_EQ(layer.Name(), c.TypedBytes + c.ForeignBytes);
   }
 }
 
