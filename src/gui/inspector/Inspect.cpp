@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -58,7 +59,10 @@ TAInsp::TAInsp(QWidget* parent) : QWidget(parent, Qt::Tool) {
   Areas_ = new QComboBox(this);
   Areas_->setObjectName(QStringLiteral("Areas"));
   Areas_->setEditable(false);
-  Areas_->addItem(ToQString(TInsp::NoIdSelected));
+  // A page may hold tens of thousands of IDs: the list goes in as one piece, not item by
+  // item through the combo box's own model.
+  AreaList_ = new QStringListModel(QStringList{ToQString(TInsp::NoIdSelected)}, Areas_);
+  Areas_->setModel(AreaList_);
   connect(Areas_, &QComboBox::activated, this, &TAInsp::AreasChange);
 
   Pages_ = new QTabWidget(this);
@@ -136,9 +140,17 @@ void TAInsp::SetPageCodec(const std::function<TPageCodec()>& codec) {
 
 void TAInsp::ShowAreaList(const std::vector<std::string>& texts, int index) {
   const QSignalBlocker quiet(Areas_);
-  Areas_->clear();
-  for (const std::string& text : texts)
-    Areas_->addItem(TPageCodec::Of(Codec_).Decode(text));
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(texts.size()));
+  // One codec for the whole list: the page's charset does not change meanwhile.
+  const TPageCodec codec = TPageCodec::Of(Codec_);
+  for (const std::string& text : texts) list.push_back(codec.Decode(text));
+  AreaList_->setStringList(list);
+  Areas_->setCurrentIndex(index);
+}
+
+void TAInsp::ShowAreaIndex(int index) {
+  const QSignalBlocker quiet(Areas_);
   Areas_->setCurrentIndex(index);
 }
 
