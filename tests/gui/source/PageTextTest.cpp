@@ -175,7 +175,7 @@ TEST(PageCodec, TypedTextLeftAsShownKeepsItsBytes) {
     std::string Bytes;
   } const cases[] = {
       {"windows-1251", PrivetCp1251, false, PrivetCp1251},
-      {"windows-1251", "a\x98b", false, "a\x98b"},
+      {"windows-1251", "a\x98" "b", false, "a\x98" "b"},
       {"UTF-8", "caf\xE9", false, "caf\xE9"},
       {"windows-1251", PrivetCp1251, true, PrivetCp1251 + "&#252;"},
       {"UTF-8", "caf\xE9", true, "caf\xEF\xBF\xBD\xC3\xBC"},
