@@ -19,6 +19,7 @@
 #include "help/HelpTopics.h"
 #include "platform/Picture.h"
 #include "platform/PictureImageCache.h"
+#include "source/PageCodec.h"
 #include "text/TextRange.h"
 
 class QCheckBox;
@@ -65,6 +66,8 @@ public:
     TTextRange Range = NoRange;
   };
   const std::vector<TImgRow>& ImgRows() const { return Rows_; }
+  // The SRC values are the page's bytes, listed in its charset.
+  void SetPageCodec(TPageCodecHook codec) { Codec_ = std::move(codec); }
 
   // The controls, for the main window's tests and for this dialog's.
   QTabWidget& PageControl() const { return *PageControl_; }
@@ -144,6 +147,7 @@ private:
   TPreview LookPreview_;
   std::string LoadedSource_;
   std::vector<TImgRow> Rows_;
+  TPageCodecHook Codec_;
   // The document of the showing in progress; null between showings.
   TDoc* Doc_ = nullptr;
   TMap* Made_ = nullptr;

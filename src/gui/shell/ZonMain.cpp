@@ -136,6 +136,7 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   SaveDialog = [this](const std::string& folder) { return Dialogs_.SaveDocument(folder); };
 
   Tabs_ = std::make_unique<TQtTabStrip>(TabPicture_->TabSet());
+  Tabs_->SetLabelCodec([this] { return PageCodec(); });
   Tabs_->OnChange = [this](int index) { TabSetChange(index); };
 
   // The tool window and the dialogs come before StartApplication, whose settings place
@@ -143,11 +144,13 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   HelpLang_ = std::make_unique<TAHelpLang>(this);
   InspWindow_ = new TAInsp(this);
   // Attribute values are the page's bytes: shown and typed in the page's charset.
-  InspWindow_->SetPageCodec([this] { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); });
+  InspWindow_->SetPageCodec([this] { return PageCodec(); });
   About_ = std::make_unique<TAAbout>(this);
   Opt_ = std::make_unique<TAOpt>(this);
   LayerSet_ = new TALayerSet(this);
+  LayerSet_->SetPageCodec([this] { return PageCodec(); });
   MapSet_ = new TAMapSet(this);
+  MapSet_->SetPageCodec([this] { return PageCodec(); });
   MapSet_->PictureChooser = [this](const std::string& folder) -> std::optional<std::string> {
     return PictureDialog ? PictureDialog(folder) : std::nullopt;
   };
@@ -173,6 +176,7 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
 
   // Made once with the window and reused by its three menu items and its button.
   NewMap_ = new TANewMap(this);
+  NewMap_->SetPageCodec([this] { return PageCodec(); });
   for (QAction* item : {NewMapItem_, EditNewMapItem_, PopNewMapItem_})
     connect(item, &QAction::triggered, this, [this] { NewMapClick(); });
   connect(NewMapButton_, &QToolButton::clicked, this, [this] { NewMapClick(); });
@@ -588,6 +592,7 @@ void TA::StartApplication(const std::string& fileToOpen) {
   hooks.StartApplication = [this, fileToOpen](TAList& list) {
     // Loading the settings places and shows the list, so it must be known first.
     List_ = &list;
+    list.Mirror().SetLabelCodec([this] { return PageCodec(); });
     StartDocument(list.Mirror(), fileToOpen);
   };
   hooks.StopApplication = [this] { StopDocument(); };
@@ -743,6 +748,8 @@ void TA::Enable(QAction* item, bool enabled) { item->setEnabled(enabled); }
 void TA::Enable(QAbstractButton* button, bool enabled) { button->setEnabled(enabled); }
 
 bool TA::IsHtmlPage() const { return Page_->currentWidget() == TabHtml_; }
+
+TPageCodec TA::PageCodec() const { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); }
 
 QTreeWidget& TA::ObjectTree() const { return List_->Tree(); }
 
@@ -936,7 +943,7 @@ void TA::SetSaveAllEnabled(bool enabled) {
 
 void TA::SetStatusText(int panel, const std::string& text) {
   // The panels quote the selected area's attributes, which are the page's bytes.
-  StatusBar_->SetPanelText(panel, TabHtml_ ? TabHtml_->PageCodec().Decode(text) : ToQString(text));
+  StatusBar_->SetPanelText(panel, PageCodec().Decode(text));
 }
 
 void TA::SetWaitCursor(bool on) {

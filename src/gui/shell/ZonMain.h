@@ -26,6 +26,7 @@
 #include "platform/PictureProgress.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageUi.h"
+#include "source/PageCodec.h"
 
 class QAbstractButton;
 class QAction;
@@ -126,6 +127,8 @@ public:
   TAList* ObjectList() const;
   // The "HTML Source" page and the user's page changes of the page control.
   TSourcePage& SourcePage() const { return *TabHtml_; }
+  // The charset of the page, which every window showing its texts decodes them with.
+  TPageCodec PageCodec() const;
   TUserPageChange& PageChange() const { return *PageChange_; }
   TZoomCommands& ZoomCommands() const;
   // The keys and the clipboard of the areas on the "Images" page.
