@@ -22,6 +22,42 @@ void SetHandle(QTreeWidgetItem& item, TTreeItem handle) {
   item.setFlags(item.flags() | Qt::ItemIsEditable);
 }
 
+// An item the mirror made: it answers its handle and its icon from members of its own,
+// so that a page of many areas does not store two values per item in the item's table.
+class TMirrorItem final : public QTreeWidgetItem {
+public:
+  explicit TMirrorItem(TTreeItem handle) : Handle_(handle) {
+    setFlags(flags() | Qt::ItemIsEditable);
+  }
+
+  QVariant data(int column, int role) const override {
+    if (column == 0) {
+      if (role == TQtTreeMirror::HandleRole) return Handle_;
+      if (role == Qt::DecorationRole && !Icon_.isNull()) return Icon_;
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+  void setData(int column, int role, const QVariant& value) override {
+    if (column == 0 && role == TQtTreeMirror::HandleRole) {
+      Handle_ = value.toInt();
+      return;
+    }
+    if (column == 0 && role == Qt::DecorationRole) Icon_ = QIcon();  // the table's from now on
+    QTreeWidgetItem::setData(column, role, value);
+  }
+
+  // Shows icon, one the mirror shares among its items.
+  void ShowIcon(const QIcon& icon) {
+    if (Icon_.cacheKey() == icon.cacheKey()) return;
+    Icon_ = icon;
+    if (treeWidget()) emitDataChanged();
+  }
+
+private:
+  TTreeItem Handle_;
+  QIcon Icon_;
+};
+
 // A taken item comes back collapsed; its subtree keeps the look it had.
 std::vector<std::pair<QTreeWidgetItem*, bool>> Expansion(QTreeWidgetItem& top) {
   std::vector<std::pair<QTreeWidgetItem*, bool>> states;
@@ -90,9 +126,8 @@ TNodeData* TQtTreeMirror::NodeOf(const QTreeWidgetItem* item) const {
 TTreeItem TQtTreeMirror::AddItem(TTreeItem parent, bool first) {
   QTreeWidgetItem* parentItem = Find(parent);
   if (!parentItem) return NoTreeItem;
-  auto* item = new QTreeWidgetItem;
   const TTreeItem handle = Next_++;
-  SetHandle(*item, handle);
+  auto* item = new TMirrorItem(handle);
   Entries_[handle] = TEntry{item, nullptr};
   const bool inTree = parentItem->treeWidget() != nullptr;
   if (inTree && !first && UpdateDepth_ > 0) {
@@ -141,7 +176,10 @@ void TQtTreeMirror::SetIcons(TTreeItem item, int icon, int selectedIcon) {
     both.addPixmap(TreeIcon(selectedIcon), QIcon::Selected);
   }
   const QSignalBlocker blocker(Tree_.data());
-  widgetItem->setIcon(0, both);
+  if (auto* made = dynamic_cast<TMirrorItem*>(widgetItem))
+    made->ShowIcon(both);
+  else
+    widgetItem->setIcon(0, both);
 }
 
 void TQtTreeMirror::Select(TTreeItem item) {
