@@ -130,6 +130,20 @@ TEST(QtTreeMirror, IconsFollowTheSelection) {
       EXPECT_NE(image(TreeIcon(a)), image(TreeIcon(b))) << a << " and " << b;
 }
 
+TEST(QtTreeMirror, ANewIconOfAnItemInTheTreeReachesTheView) {
+  TMirrorFixture f;
+  const TTreeItem map = f.Add(f.Mirror.RootItem(), false, "m");
+  f.Mirror.SetIcons(map, 2, 1);
+  QSignalSpy changed(f.Tree.model(), &QAbstractItemModel::dataChanged);
+  f.Mirror.SetIcons(map, 3, 1);
+  ASSERT_EQ(changed.count(), 1);
+  const QModelIndex index = f.Tree.model()->index(0, 0, f.Tree.model()->index(0, 0));
+  const QIcon shown = f.Tree.model()->data(index, Qt::DecorationRole).value<QIcon>();
+  EXPECT_EQ(shown.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
+            TreeIcon(3).toImage().convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(f.Tree.model()->data(index, TQtTreeMirror::HandleRole).toInt(), map);
+}
+
 TEST(QtTreeMirror, SelectingAndChangingTellTheWindowNothing) {
   TMirrorFixture f;
   QSignalSpy current(&f.Tree, &QTreeWidget::currentItemChanged);
