@@ -55,7 +55,9 @@ void TAttrGrid::SetAttrs(TAttrList* attrs) {
 void TAttrGrid::FillGrid() {
   const int count = Attrs_ ? Attrs_->Count() : 0;
   const TAttrCell keep = CurrentCell();
-  const TPageCodec codec = TPageCodec::Of(Codec_);
+  // An empty grid asks for no codec: it is emptied also while the window that hands the
+  // codec out is being destroyed.
+  const TPageCodec codec = TPageCodec::Of(count > 0 ? Codec_ : TPageCodecHook());
   Quiet_ = true;
   setRowCount(count + 1);
   for (int i = 0; i <= count; ++i) {
