@@ -100,7 +100,6 @@ public:
   TDataList& DataList() { return DataList_; }
   // In the Properties grid, the first row of the other attributes.
   int FirstExtraRow() const { return FirstExtraRow_; }
-  const std::vector<TAreaItem>& AreaItems() const { return AreaItems_; }
   int AreaIndex() const { return AreaIndex_; }
   int LastCol() const { return LastCol_; }
   int LastRow() const { return LastRow_; }

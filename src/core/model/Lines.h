@@ -28,8 +28,6 @@ public:
   TDrawingSurface& Box() const { return *Box_; }
   // Vertical lines hold x positions, horizontal ones y positions.
   bool Vertical() const { return Vertical_; }
-  // Cutlines rather than guidelines.
-  bool IsCut() const { return IsCut_; }
   // The line being dragged, -1 when none.
   int ActiveIndex = -1;
 

@@ -21,10 +21,6 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-constexpr TPoint MakePoint(int x, int y) { return {x, y}; }
-constexpr TRect MakeRect(int left, int top, int right, int bottom) {
-  return {left, top, right, bottom};
-}
 // p is the top-left corner, q the bottom-right one, as given.
 constexpr TRect RectFromPoints(TPoint p, TPoint q) { return {p.x, p.y, q.x, q.y}; }
 
