@@ -7,6 +7,7 @@
 #include "document/DocLink.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "platform/Canvas.h"
 #include "platform/InspectorHooks.h"
 #include "platform/MainHooks.h"
 #include "shell/Messages.h"

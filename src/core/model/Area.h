@@ -6,7 +6,9 @@
 // and the text of the AREA tag. The shapes (TRectArea, TCircArea, TPolyArea) supply
 // the coordinates, the hit test, the drawing and the moving.
 //
-// All coordinates are map coordinates; the canvas adds the map's margin.
+// All coordinates are map coordinates; the canvas adds the map's margin. The header
+// names the canvas only by declaration and its pen mode, so that a change of the canvas
+// interface does not rebuild everything that knows areas.
 
 #include <array>
 #include <memory>
@@ -15,14 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "document/NodeData.h"
 #include "model/Nodes.h"
-#include "platform/Canvas.h"
-#include "shell/Geometry.h"
+#include "platform/PenMode.h"
 #include "text/AttrList.h"
 
 namespace zonemap {
 
+class TCanvas;
 class TLayer;
 class TMap;
 

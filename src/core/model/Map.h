@@ -16,9 +16,9 @@
 #include <string_view>
 #include <variant>
 
+#include "base/Geometry.h"
 #include "document/NodeData.h"
 #include "platform/Picture.h"
-#include "shell/Geometry.h"
 #include "text/AttrList.h"
 
 namespace zonemap {

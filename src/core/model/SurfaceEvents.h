@@ -7,9 +7,9 @@
 
 #include <optional>
 
+#include "base/Geometry.h"
 #include "model/Editing.h"
 #include "model/RulerPull.h"
-#include "shell/Geometry.h"
 
 namespace zonemap {
 

@@ -13,9 +13,9 @@
 
 #include <string>
 
+#include "base/Geometry.h"
 #include "model/Map.h"
 #include "platform/SurfaceWidget.h"
-#include "shell/Geometry.h"
 #include "shell/ImagesPage.h"
 #include "shell/MainWindowWorld.h"
 
