@@ -22,6 +22,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchMedian.h"
 #include "document/Doc.h"
 #include "document/DocFiles.h"
 #include "platform/SafeFile.h"
@@ -32,6 +33,7 @@ namespace {
 
 using namespace zonemap;
 using Clock = std::chrono::steady_clock;
+using zonemap::bench::Median;
 
 // Text between the maps, so that the many-map page weighs a few MB as real pages with
 // many pictures do.
@@ -102,13 +104,6 @@ double TimedPass(THtmlText& html) {
   for (html.NextTag(); html.Range.Pos != -1; html.NextTag()) ++tags;
   benchmark::DoNotOptimize(tags);
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The times of one case, each with the pass timed just before it.

@@ -128,7 +128,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Zonemap opens an HTML page or a Zonemap project, lets you draw rectangles,\n"
     "circles and polygons over its pictures and give each area its AREA\n"
     "attributes, organises areas in layers, places them with guidelines, cuts a\n"
-    "large picture into linked GIF tiles, and writes the page back with its MAP\n"
+    "large picture into linked tiles, and writes the page back with its MAP\n"
     "blocks. Help in English and Russian, a demo page and the batch tool\n"
     "zonemap-cli are included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -147,7 +147,7 @@ if(ZONEMAP_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libgif7, libjpeg62-turbo, libstdc++6, libc6")
+      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libgif7, libjpeg62-turbo, libpng16-16, libwebp7, libwebpdemux2, libstdc++6, libc6")
 endif()
 
 include(CPack)

@@ -3,31 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
-#include "FuzzSupport.h"
+#include "PictureFuzz.h"
 #include "platform/JpegDecoder.h"
 
 using namespace zonemap;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  int lastPercent = -1;
-  const TPictureProgress progress = [&](int percent) {
-    ZONEMAP_FUZZ_CHECK(percent > lastPercent && percent >= 0 && percent <= 100, "progress");
-    lastPercent = percent;
-  };
-  const TPicture picture =
-      DecodeJpeg(std::string_view(reinterpret_cast<const char*>(data), size), progress);
-  if (picture.Empty()) return 0;
-  ZONEMAP_FUZZ_CHECK(picture.Format() == TPictureFormat::Jpeg && picture.BytesPerPixel() == 3,
-                     "format");
-  ZONEMAP_FUZZ_CHECK(PictureSizeFits(picture.Width(), picture.Height()), "size");
-  std::vector<std::uint32_t> argb(static_cast<std::size_t>(picture.Width()));
-  for (int y = 0; y < picture.Height(); ++y) {
-    ZONEMAP_FUZZ_CHECK(picture.Row(y).size() == static_cast<std::size_t>(picture.Width()) * 3,
-                       "row");
-    picture.ArgbRow(y, argb);
-  }
+  fuzz::CheckDecoder(DecodeJpeg, data, size, {TPixelFormat::Rgb});
   return 0;
 }

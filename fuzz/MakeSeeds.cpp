@@ -1,5 +1,5 @@
-// Writes the picture seeds of the GIF and JPEG targets into CORPUS/gif/ and
-// CORPUS/jpeg/: small files of every kind the decoders handle, made with the picture
+// Writes the picture seeds of the GIF, JPEG, PNG and WebP targets into CORPUS/gif/,
+// CORPUS/jpeg/, CORPUS/png/ and CORPUS/webp/: small files of every kind the decoders handle, made with the picture
 // fixtures of the tests. Run it after changing them: zonemap_fuzz_seeds fuzz/corpus
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fakes/PictureFixtures.h"
+#include "fakes/PngWebPFixtures.h"
 
 using namespace zonemap;
 using namespace zonemap::fixtures;
@@ -63,5 +64,51 @@ int main(int argc, char** argv) {
   Put(jpeg, "grey.jpg", MakeJpeg(5, 3, Gradient, TJpegKind::Grey, 50));
   Put(jpeg, "cmyk.jpg", MakeJpeg(4, 4, Gradient, TJpegKind::Cmyk, 50));
   Put(jpeg, "odd-size.jpg", MakeJpeg(17, 9, Gradient, TJpegKind::Baseline, 20));
+
+  // Every colour type at a small and a large depth, plain and interlaced.
+  const std::filesystem::path png = std::filesystem::path(argv[1]) / "png";
+  struct TKind {
+    const char* Name;
+    int ColourType;
+    int Low, High;
+  };
+  const TKind kinds[] = {{"grey", PNG_COLOR_TYPE_GRAY, 1, 16},
+                         {"grey-alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, 16},
+                         {"rgb", PNG_COLOR_TYPE_RGB, 8, 16},
+                         {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, 16},
+                         {"palette", PNG_COLOR_TYPE_PALETTE, 2, 8}};
+  for (const TKind& kind : kinds)
+    for (int depth : {kind.Low, kind.High}) {
+      TPngSpec spec = PatternPng(5, 4, kind.ColourType, depth);
+      if (kind.ColourType == PNG_COLOR_TYPE_PALETTE) {
+        spec.Palette = NumberedPalette(1 << depth);
+        spec.PaletteAlpha = {0, 128};
+      }
+      const std::string name = std::string(kind.Name) + "-" + std::to_string(depth);
+      Put(png, name + ".png", MakePng(spec));
+      spec.Interlace = true;
+      Put(png, name + "-interlaced.png", MakePng(spec));
+    }
+  TPngSpec keyed = PatternPng(4, 4, PNG_COLOR_TYPE_RGB, 8);
+  keyed.TransparentColour = std::array<std::uint16_t, 3>{keyed.Samples[0], keyed.Samples[1], keyed.Samples[2]};
+  Put(png, "rgb-trns.png", MakePng(keyed));
+  Put(png, "animated.png", MakeAnimatedPng(PatternPng(4, 3, PNG_COLOR_TYPE_RGB, 8, 0),
+                                           PatternPng(4, 3, PNG_COLOR_TYPE_RGB, 8, 9)));
+
+  const std::filesystem::path webp = std::filesystem::path(argv[1]) / "webp";
+  auto colour = [](int x, int y) {
+    return TRgba{static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40), 90,
+                 static_cast<std::uint8_t>(x < 3 ? 255 : 60 * y)};
+  };
+  auto opaque = [&](int x, int y) {
+    TRgba c = colour(x, y);
+    c.A = 255;
+    return c;
+  };
+  Put(webp, "lossless.webp", MakeWebP(6, 5, opaque, true));
+  Put(webp, "lossless-alpha.webp", MakeWebP(6, 5, colour, true));
+  Put(webp, "lossy.webp", MakeWebP(8, 8, opaque, false, 50));
+  Put(webp, "lossy-alpha.webp", MakeWebP(8, 8, colour, false, 50));
+  Put(webp, "animated.webp", MakeAnimatedWebP(6, 5, {colour, opaque}));
   return 0;
 }

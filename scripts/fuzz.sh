@@ -5,8 +5,8 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 30); TARGETs among attrs scanner import_save project ini
-# gif jpeg (default all). Targets run side by side, one per core, at most
+# SECONDS per target (default 30); TARGETs among attrs scanner import_save project edits ini
+# gif jpeg png webp check (default all). Targets run side by side, one per core, at most
 # ZONEMAP_FUZZ_JOBS at a time (default: the number of cores, at most 8). Inputs found
 # to be new go to build/fuzz/work/corpus/TARGET/, never into the checked-in corpus;
 # a finding goes to build/fuzz/work/findings/ and its log is shown.
@@ -17,7 +17,7 @@ seconds="${1:-30}"
 [ "$#" -gt 0 ] && shift
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(attrs scanner import_save project ini gif jpeg)
+  targets=(attrs scanner import_save project edits ini gif jpeg png webp check)
 fi
 
 ZONEMAP_FUZZ=1 scripts/setup.sh fuzz

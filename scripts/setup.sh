@@ -10,7 +10,7 @@ preset="${1:-default}"
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgif-dev libjpeg62-turbo-dev
+  libgif-dev libjpeg62-turbo-dev libpng-dev libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )

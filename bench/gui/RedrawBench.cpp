@@ -5,6 +5,11 @@
 // area and the rulers' check. Cases: the view at the picture's top-left corner, as a
 // newly opened map shows it, and the view in the middle of the picture.
 //
+// BM_ScrollZoomed: a 4000 by 3000 GIF with 2,000 areas at 1600 % (and at 100 % to
+// compare); each time is one frame of scrolling: the view moved on by 40 pixels and
+// the image brought up to date. A frame must stay under 16 ms; the picture is scaled
+// only for the part in view, so the memory stays that of the picture itself.
+//
 // The counter MaxRssMB is the program's peak resident memory with the page open. Run
 // build/default/bench/gui/RedrawBench (with --benchmark_filter=x:0/ for one case).
 
@@ -40,9 +45,14 @@ namespace {
 
 using namespace zonemap;
 
-constexpr int PictureWidth = 2000;
-constexpr int PictureHeight = 1500;
-constexpr int AreaCount = 20000;
+// The page of BM_Redraw; BM_ScrollZoomed has a larger picture with fewer areas.
+struct TBenchPage {
+  int Width = 2000;
+  int Height = 1500;
+  int Areas = 20000;
+};
+constexpr TBenchPage RedrawPage;
+constexpr TBenchPage ZoomPage{4000, 3000, 2000};
 constexpr int ViewWidth = 1400;
 constexpr int ViewHeight = 900;
 
@@ -59,29 +69,29 @@ private:
 };
 
 // A picture with some structure in it, so that it is no single colour.
-TPicture BenchPicture() {
+TPicture BenchPicture(const TBenchPage& size) {
   std::vector<TRgb> palette;
   for (int i = 0; i < 256; ++i)
     palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
                        static_cast<std::uint8_t>((i * 7) & 0xFF)});
-  TPicture picture = TPicture::MakeIndexed(PictureWidth, PictureHeight, palette);
-  for (int y = 0; y < PictureHeight; ++y) {
+  TPicture picture = TPicture::MakeIndexed(size.Width, size.Height, palette);
+  for (int y = 0; y < size.Height; ++y) {
     auto row = picture.Row(y);
-    for (int x = 0; x < PictureWidth; ++x)
+    for (int x = 0; x < size.Width; ++x)
       row[x] = static_cast<std::uint8_t>((x / 16 + y / 16) & 0xFF);
   }
   return picture;
 }
 
-std::string BenchPage() {
+std::string BenchPage(const TBenchPage& size) {
   TLcg random;
   std::string page =
       "<HTML>\r\n<HEAD>\r\n<TITLE>many areas</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
-      "<IMG SRC=\"plan.gif\" USEMAP=\"#plan\" WIDTH=2000 HEIGHT=1500>\r\n"
-      "<MAP NAME=\"plan\">\r\n";
-  for (int i = 0; i < AreaCount; ++i) {
-    const int x = random.Next(PictureWidth);
-    const int y = random.Next(PictureHeight);
+      "<IMG SRC=\"plan.gif\" USEMAP=\"#plan\" WIDTH=" + std::to_string(size.Width) +
+      " HEIGHT=" + std::to_string(size.Height) + ">\r\n<MAP NAME=\"plan\">\r\n";
+  for (int i = 0; i < size.Areas; ++i) {
+    const int x = random.Next(size.Width);
+    const int y = random.Next(size.Height);
     std::string coords;
     const char* shape = "RECT";
     switch (i % 3) {
@@ -147,12 +157,12 @@ struct TBenchWorld {
   std::unique_ptr<TDoc> Doc;
   TMap* Map = nullptr;
 
-  TBenchWorld() {
+  explicit TBenchWorld(const TBenchPage& size = RedrawPage) {
     Folder = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                  : std::filesystem::temp_directory_path();
     Folder /= "zonemap-redraw-bench-" + std::to_string(::getpid());
     std::filesystem::create_directories(Folder);
-    SaveBitmapAsGif(BenchPicture(), (Folder / "plan.gif").string());
+    SaveBitmapAsGif(BenchPicture(size), (Folder / "plan.gif").string());
     State().HtmlDir = Folder.string() + "/";
     // The view is exactly the scroll box: no frame, no scroll bars taking room.
     ScrollBox.setFrameShape(QFrame::NoFrame);
@@ -165,7 +175,7 @@ struct TBenchWorld {
       if (Map) Map->Redraw();
     };
     ScrollBox.show();
-    ImportHtmlText(*Doc, BenchPage());
+    ImportHtmlText(*Doc, BenchPage(size));
     Map = static_cast<TMap*>(Doc->ChildAt(0));
     if (!Map || !Map->Active() || Map->Picture().Empty()) std::abort();
     QApplication::processEvents();
@@ -214,6 +224,28 @@ BENCHMARK(BM_Redraw)
     ->Args({0, 0})
     ->Args({300, 300})
     ->Unit(benchmark::kMillisecond);
+
+void BM_ScrollZoomed(benchmark::State& state) {
+  TBenchWorld world(ZoomPage);
+  const int percent = static_cast<int>(state.range(0));
+  world.Map->SetZoom(percent == 1600 ? TZoom{16, 1} : TZoom{1, 1});
+  // From the middle of the picture, down and to the right, back when the end is near.
+  const TSurfaceTransform& transform = world.Map->Transform();
+  const int startX = transform.ToSurface(ZoomPage.Width / 2);
+  const int startY = transform.ToSurface(ZoomPage.Height / 2);
+  int step = 0;
+  for (auto _ : state) {
+    const int offset = 40 * (step++ % 200);
+    world.Box->SetHorzScrollPos(startX + offset);
+    world.Box->SetVertScrollPos(startY + offset / 2);
+    QApplication::processEvents();
+    world.Box->UpdateImage();
+    benchmark::DoNotOptimize(world.Box->BackingImage().constBits());
+  }
+  state.counters["MaxRssMB"] = MaxRssMB();
+}
+
+BENCHMARK(BM_ScrollZoomed)->ArgName("zoom")->Arg(1600)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

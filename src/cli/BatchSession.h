@@ -36,6 +36,13 @@ public:
   TDoc Doc;
 };
 
+class TMap;
+
+// The map of the document named name, compared without regard to case; null when none.
+TMap* FindMap(const TDoc& doc, const std::string& name);
+// FindMap, saying on standard error when there is no such map in the file in.
+TMap* FindMapOrSay(const TDoc& doc, const std::string& name, const std::string& in);
+
 // The path made absolute against the working folder, with "." and ".." resolved, as
 // a file dialog would hand it over: the document's folder is the base of relative
 // picture paths.

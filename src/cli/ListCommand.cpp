@@ -7,6 +7,7 @@
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "platform/LoadPicture.h"
 #include "shell/State.h"
 #include "shell/Utils.h"
 
@@ -24,7 +25,11 @@ void ListDocument(const TDoc& doc, std::ostream& out) {
     const auto& map = static_cast<const TMap&>(*doc.ChildAt(m));
     out << "map \"" << map.Name() << "\" picture=\""
         << MakeRelativePath(map.ImageSrc(), State().HtmlDir) << "\" size=" << map.Width() << 'x'
-        << map.Height() << '\n';
+        << map.Height();
+    // Why the picture cannot be shown, as the status bar says it.
+    if (const std::string problem = PictureProblemText(map.PictureLoad()); !problem.empty())
+      out << " (" << problem << ')';
+    out << '\n';
     for (int l = 0; l < map.ChildCount(); ++l) {
       const TLayer& layer = *map.LayerAt(l);
       out << "  layer \"" << layer.Name() << "\" visible=" << YesNo(layer.Visible())

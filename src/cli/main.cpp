@@ -38,7 +38,8 @@ void PrintUsage(std::ostream& out) {
          "outright) and never written.\n"
          "\n"
          "Exit status: 0 the command completed; 1 IN does not exist, the project file\n"
-         "was refused or a file could not be written; 2 wrong usage.\n";
+         "was refused, a file could not be written, or check found an error; 2 wrong\n"
+         "usage.\n";
 }
 
 int Misused(std::string_view why) {

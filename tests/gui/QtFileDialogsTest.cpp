@@ -28,8 +28,11 @@ TEST(QtFileDialogs, FiltersKeepTheirDescriptionsAndAllFilesMeansAll) {
                                     "HTML document  (*.html,*.htm) (*.html *.htm)",
                                     "All files (*.*) (*)"}));
   const QStringList pictures = TQtFileDialogs::NameFilters(TQtFileDialogs::PictureFilter);
-  ASSERT_EQ(pictures.size(), 4);
-  EXPECT_EQ(pictures[0], "Internet imiges (*.gif,*.jpg,*.jpeg) (*.jpg *.jpeg *.gif)");
+  ASSERT_EQ(pictures.size(), 6);
+  // Every format read, first; the dialog shows the description only.
+  EXPECT_EQ(pictures[0], "Pictures (*.gif *.jpg *.jpeg *.png *.webp) (*.gif *.jpg *.jpeg *.png *.webp)");
+  EXPECT_EQ(pictures[3], "PNG files (*.png) (*.png)");
+  EXPECT_EQ(pictures[4], "WebP files (*.webp) (*.webp)");
   EXPECT_TRUE(TQtFileDialogs::NameFilters("").isEmpty());
 }
 

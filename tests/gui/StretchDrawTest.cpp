@@ -70,6 +70,27 @@ TEST(StretchDraw, ThePictureLandsInSurfaceCoordinates) {
   EXPECT_EQ(Rgb(canvas.Image(), 0, 1), 0x00FF00u);
 }
 
+TEST(StretchDraw, AZoomedPictureIsMadeOnlyWhereItShowsEachPixelASquare) {
+  // The 2 by 2 picture at 1600 %, 32 by 32 pixels from surface (-5, -3): the view
+  // (0, 0, 30, 20) holds a part of each of its four pixels.
+  TQtCanvas canvas = BlackCanvas();
+  canvas.StretchDraw(-5, -3, 27, 29, IndexedPicture());
+  const QImage& image = canvas.Image();
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const int column = x < 27 ? (x + 5) / 16 : -1;
+      const int row = (y + 3) / 16;
+      const unsigned expected = column < 0 ? 0x000000u
+                                : row == 0 ? (column == 0 ? 0xFF0000u : 0x00FF00u)
+                                           : (column == 0 ? 0x0000FFu : 0xFFFFFFu);
+      ASSERT_EQ(Rgb(image, x, y), expected) << x << "," << y;
+    }
+  // A huge target costs no image of its size: only the picture itself is kept.
+  canvas.StretchDraw(-100000, -100000, 1000000, 1000000, IndexedPicture());
+  EXPECT_EQ(canvas.PictureCache().Conversions(), 1);
+  EXPECT_EQ(Rgb(canvas.Image(), 0, 0), 0xFF0000u);
+}
+
 TEST(StretchDraw, RedrawsDoNotConvertAgainUntilThePictureChanges) {
   TQtCanvas canvas = BlackCanvas();
   TPicture picture = IndexedPicture();

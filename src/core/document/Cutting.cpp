@@ -16,6 +16,7 @@
 #include "platform/GifWriter.h"
 #include "platform/MainHooks.h"
 #include "platform/Picture.h"
+#include "platform/PictureCodecs.h"
 #include "platform/SafeFile.h"
 #include "shell/Messages.h"
 #include "shell/Utils.h"
@@ -57,6 +58,15 @@ std::string Coords(int x1, int y1, int x2, int y2) {
 void CellEdges(const TLines& lines, int size, int i, int& from, int& to) {
   from = i == 1 ? 0 : lines.Position(i - 2);
   to = i == lines.Count() + 1 ? size - 1 : lines.Position(i - 1);
+}
+
+// The writer of the parts: the format of the map's picture, without loss. A map without
+// a picture of a format read gets GIF parts. Null where the format has no lossless
+// writer (JPEG).
+using TPartSaver = void (*)(const TPicture&, const std::string&);
+TPartSaver PartSaver(const TMap& map) {
+  const TPictureCodec* codec = CodecOf(map.PictureLoad().Type);
+  return codec ? codec->SaveLossless : SaveBitmapAsGif;
 }
 
 // A picture that failed to load has no pixels to cut; its parts are white, index 0
@@ -140,7 +150,7 @@ TMap* CheckCutMap(TDoc& doc) {
     MsgZeroSizeMap();
     return nullptr;
   }
-  if (map->Picture().Format() == TPictureFormat::Jpeg) {
+  if (!PartSaver(*map)) {
     MsgJpegNotCut();
     return nullptr;
   }
@@ -233,11 +243,13 @@ void WritePart(const TMap& map, TRect core, int column, int row, const TPagePiec
     return;
   }
   const std::string file = PartFileName(map, column, row);
+  const TPartSaver save = PartSaver(map);
+  if (!save) throw EFileError(file, "No part picture can be written in this format");
   if (map.Picture().Empty()) {
-    SaveBitmapAsGif(BlankPart(PartImageWidth(map, core), PartImageHeight(map, core)), file);
+    save(BlankPart(PartImageWidth(map, core), PartImageHeight(map, core)), file);
     return;
   }
-  CopyBitmapPart(map.Picture(), PartSourceRect(map, core), file);
+  save(BitmapPart(map.Picture(), PartSourceRect(map, core), file), file);
 }
 
 TRect PartSourceRect(const TMap& map, TRect core) {
@@ -282,24 +294,36 @@ bool AreaInPart(const TMap& map, TRect bounds, TRect core) {
   return RectsTouch(bounds, core);
 }
 
-void CopyBitmapPart(const TPicture& bitmap, TRect rect, const std::string& fileName) {
-  if (!bitmap.IsIndexed()) throw EFileError(fileName, "No palette picture to write as GIF");
+TPicture BitmapPart(const TPicture& bitmap, TRect rect, const std::string& fileName) {
+  if (bitmap.Empty()) throw EFileError(fileName, "No picture to take a part of");
   const long long width = static_cast<long long>(rect.Right) - rect.Left + 1;
   const long long height = static_cast<long long>(rect.Bottom) - rect.Top + 1;
   if (!PictureSizeFits(width, height))
-    throw EFileError(fileName, "The part has no size that a GIF picture can have");
-  TPicture part = TPicture::MakeIndexed(static_cast<int>(width), static_cast<int>(height),
-                                        bitmap.Palette(), bitmap.TransparentIndex());
+    throw EFileError(fileName, "The part has no size that a picture can have");
+  TPicture part;
+  if (bitmap.IsIndexed()) {
+    part = TPicture::MakeIndexed(static_cast<int>(width), static_cast<int>(height),
+                                 bitmap.Palette(), bitmap.TransparentIndex());
+    part.SetPaletteAlpha(bitmap.PaletteAlpha());
+  } else {
+    part = TPicture::MakeRgb(static_cast<int>(width), static_cast<int>(height));
+  }
   // Only the rows and columns that lie on the picture are copied.
+  const int bytes = bitmap.BytesPerPixel();
   const int fromX = std::clamp(rect.Left, 0, bitmap.Width());
   const int toX = std::clamp(rect.Right + 1, 0, bitmap.Width());
   for (int y = std::max(rect.Top, 0); y <= std::min(rect.Bottom, bitmap.Height() - 1); ++y) {
     if (fromX >= toX) break;
     const auto source = bitmap.Row(y);
-    std::copy(source.begin() + fromX, source.begin() + toX,
-              part.Row(y - rect.Top).begin() + (fromX - rect.Left));
+    std::copy(source.begin() + fromX * bytes, source.begin() + toX * bytes,
+              part.Row(y - rect.Top).begin() + (fromX - rect.Left) * bytes);
   }
-  SaveBitmapAsGif(part, fileName);
+  return part;
+}
+
+void CopyBitmapPart(const TPicture& bitmap, TRect rect, const std::string& fileName) {
+  if (!bitmap.IsIndexed()) throw EFileError(fileName, "No palette picture to write as GIF");
+  SaveBitmapAsGif(BitmapPart(bitmap, rect, fileName), fileName);
 }
 
 }  // namespace zonemap

@@ -1,6 +1,7 @@
 #pragma once
 // Cut Map: the active map is split along its cutlines into a grid of parts, and every
-// part is written beside the map's picture as a GIF image and an HTML page. The page
+// part is written beside the map's picture as an image (in the picture's own format,
+// without loss) and an HTML page. The page
 // is a copy of the document's page in which the map's IMG tag shows the part image
 // and its MAP block holds the areas of the part, shifted to the part's coordinates,
 // plus cross links: rectangles along the part's edges that lead to the pages of the
@@ -35,7 +36,8 @@ bool CutMap(TDoc& doc);
 
 // The active map (the first one is activated when none is) when it can be cut, after
 // its cutlines on or past the picture's edges were dropped. Null, after its warning
-// or information box, for no map, a zero size, a JPEG picture, or no cutline left.
+// or information box, for no map, a zero size, a picture of a format whose parts cannot
+// be written without loss (JPEG), or no cutline left.
 TMap* CheckCutMap(TDoc& doc);
 
 // The number of columns and rows of the map's grid.
@@ -81,8 +83,10 @@ struct TPagePieces {
 TPagePieces SplitPage(TDoc& doc, TMap& map);
 
 enum class TPartMode { Page, Image };
-// Page: the part's HTML page to PartHtmlName. Image: the part's GIF to PartFileName,
-// taken from the picture with the display size scaled to the picture's pixel size.
+// Page: the part's HTML page to PartHtmlName. Image: the part's picture to
+// PartFileName, taken from the picture with the display size scaled to the picture's
+// pixel size, in the format of the map's picture file (GIF, PNG or lossless WebP; GIF
+// for a map without a picture of a format read).
 void WritePart(const TMap& map, TRect core, int column, int row, const TPagePieces& page,
                TPartMode mode);
 
@@ -101,10 +105,14 @@ std::string ShiftedAreaTag(const TArea& area, int dx, int dy);
 // "All" every area, "Full" one lying wholly inside, anything else ("Part") one sharing
 // a pixel with it. Edges count, so an area touching a cutline is on both sides.
 bool AreaInPart(const TMap& map, TRect bounds, TRect core);
-// Writes the rectangle (edges included) of an 8-bit palette picture as a GIF file with
-// the picture's palette and indices unchanged. Pixels of the rectangle that lie off
-// the picture get index 0. A picture without palette, an empty rectangle and a failed
-// write throw EFileError naming fileName.
+// The rectangle (edges included) of a picture as a picture of the same kind: an
+// indexed one keeps its palette, its transparency and its indices unchanged, an RGB
+// one its pixels. Pixels of the rectangle that lie off the picture get index 0 (black
+// in RGB). An empty picture or rectangle throws EFileError naming fileName, the file
+// the part was to go to.
+TPicture BitmapPart(const TPicture& bitmap, TRect rect, const std::string& fileName);
+// Writes BitmapPart of an 8-bit palette picture as a GIF file. A picture without
+// palette, an empty rectangle and a failed write throw EFileError naming fileName.
 void CopyBitmapPart(const TPicture& bitmap, TRect rect, const std::string& fileName);
 
 }  // namespace zonemap

@@ -1,8 +1,11 @@
 #include "document/Doc.h"
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "document/DocFiles.h"
+#include "document/DocObserver.h"
 #include "document/Sync.h"
 #include "platform/MainHooks.h"
 #include "platform/Platform.h"
@@ -66,6 +69,23 @@ void TDoc::EndWait() {
 }
 
 void TDoc::SetModified(bool modified) {
+  // Inside a step the history decides at its end; outside, a save makes the state the
+  // saved one, and a change that is no step cuts the way back to it.
+  if (History.Recording() && !History.Applying()) {
+    if (modified)
+      History.NoteModified();
+    else
+      History.NoteSavedInStep();
+  } else if (!History.Applying()) {
+    if (modified)
+      History.LoseSavedState();
+    else
+      History.MarkSaved();
+  }
+  ShowModified(modified);
+}
+
+void TDoc::ShowModified(bool modified) {
   if (modified == Modified_) return;
   Modified_ = modified;
   MainHooks().SetSaveEnabled(modified);
@@ -80,9 +100,27 @@ void TDoc::SetInspector(TInspectorHooks* inspector) {
 }
 
 void TDoc::MapNameChanged(TMap& map, const std::string& oldName) {
-  RenameMapTags(*this, map, oldName);
+  // An undo or redo puts the page's text back itself.
+  if (!History.Applying()) RenameMapTags(*this, map, oldName);
 }
 
-void TDoc::MapBeforeDelete(TMap& map) { RemoveMapTags(*this, map); }
+void TDoc::MapBeforeDelete(TMap& map) {
+  if (!History.Applying()) RemoveMapTags(*this, map);
+}
+
+void TDoc::Subscribe(TDocObserver& observer) {
+  if (std::find(Observers_.begin(), Observers_.end(), &observer) == Observers_.end())
+    Observers_.push_back(&observer);
+}
+
+void TDoc::Unsubscribe(TDocObserver& observer) {
+  std::erase(Observers_, &observer);
+}
+
+void TDoc::Announce(TDocChange what, TNodeData* node) {
+  // A copy: an observer may unsubscribe while it hears.
+  const std::vector<TDocObserver*> observers = Observers_;
+  for (TDocObserver* observer : observers) observer->Changed(what, node);
+}
 
 }  // namespace zonemap

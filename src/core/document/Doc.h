@@ -6,8 +6,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/DocLink.h"
+#include "document/DocObserver.h"
+#include "document/History.h"
 #include "document/NodeData.h"
 #include "platform/DrawingSurface.h"
 #include "platform/InspectorHooks.h"
@@ -74,6 +77,8 @@ public:
 
   // The page's working text, over the lines of the HTML Source page.
   THtmlText Html;
+  // Every edit of the document, for undo and redo.
+  THistory History{*this};
   // The user switched the overwrite question off for the HTML copy of this file;
   // cleared whenever FileName changes.
   bool NoOverwritePrompt = false;
@@ -117,10 +122,21 @@ public:
   TNodeData* ActivatingNode() const override { return ActivatingNode_; }
   void SetActivatingNode(TNodeData* node) override { ActivatingNode_ = node; }
 
+  TEditLog& EditLog() override { return History; }
+  // Views that hear of every step; an observer unsubscribes before it goes.
+  void Subscribe(TDocObserver& observer);
+  void Unsubscribe(TDocObserver& observer);
+  // Tells every observer, once per step.
+  void Announce(TDocChange what, TNodeData* node);
+
   void MapNameChanged(TMap& map, const std::string& oldName) override;
   void MapBeforeDelete(TMap& map) override;
 
 private:
+  friend class THistory;
+  // Modified as the history works it out, the history left as it is.
+  void ShowModified(bool modified);
+
   TTreeMirror* ObjectTree_;
   TTabStrip* MapTabs_;
   TDrawingSurface* PaintBox_;
@@ -135,6 +151,7 @@ private:
   bool Busy_ = false;
   bool LoadingProject_ = false;
   TNodeData* ActivatingNode_ = nullptr;
+  std::vector<TDocObserver*> Observers_;
 };
 
 }  // namespace zonemap

@@ -119,6 +119,7 @@ bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs) {
   while (TNodeData* map = doc.LastChild()) map->DeleteTree(1);
   doc.Html.Text = StartPageText;
   doc.Html.StoreText();
+  doc.History.Clear();
   return true;
 }
 
@@ -144,6 +145,8 @@ bool OpenDocument(TDoc& doc, const std::string& fileName, const TSaveAsDialog& s
     SetHtmlCopyName(doc, HtmlCopyOf(fileName));
   }
   State().AddRecentFile(fileName);
+  // Reading the file is no step of the new document.
+  doc.History.Clear();
   doc.SetModified(false);
   return true;
 }

@@ -8,6 +8,7 @@
 namespace zonemap {
 
 class TDrawingSurface;
+class TEditLog;
 class TInspectorHooks;
 class TMainHooks;
 class TMap;
@@ -41,6 +42,9 @@ public:
   // inactive on the way leave the tree's selection alone.
   virtual TNodeData* ActivatingNode() const = 0;
   virtual void SetActivatingNode(TNodeData* node) = 0;
+
+  // The history, told of every change an edit makes.
+  virtual TEditLog& EditLog() = 0;
 
   // The map's name changed from oldName: its IMG tag and MAP start tag follow.
   virtual void MapNameChanged(TMap& map, const std::string& oldName) = 0;

@@ -330,19 +330,38 @@ void TNodeData::MoveAfter(TNodeData& newParent, TNodeData* after) {
   tree.BeginUpdate();
   // The active path must not run through the parent the node leaves.
   if (Active_ && Parent_ != &newParent) SetActive(false);
-  std::unique_ptr<TNodeData> self = Parent_->TakeChild(*this);
-  auto& list = newParent.Children_;
-  auto at = list.begin();
-  if (after)
-    at = std::next(std::find_if(list.begin(), list.end(),
-                                [after](const auto& c) { return c.get() == after; }));
-  const TTreeItem before = at == list.end() ? NoTreeItem : (*at)->TreeItem_;
-  list.insert(at, std::move(self));
-  Parent_ = &newParent;
-  tree.MoveItem(TreeItem_, newParent.TreeItem_, before);
+  int index = 0;
+  if (after) {
+    // The node's own slot goes first when it stands before after among the same children.
+    index = after->IndexInParent() + 1;
+    if (Parent_ == &newParent && IndexInParent() < index) --index;
+  }
+  Relink(newParent, index);
   SetActive(true);
   tree.EndUpdate();
   Doc().SetModified(true);
+}
+
+void TNodeData::PlaceAt(TNodeData& newParent, int index) {
+  if (!Parent_ || &newParent == this || IsAncestorOf(newParent) || newParent.Root_ != Root_)
+    return;
+  TTreeMirror& tree = Doc().ObjectTree();
+  tree.BeginUpdate();
+  if (Active_ && Parent_ != &newParent) SetActive(false);
+  Relink(newParent, index);
+  tree.EndUpdate();
+}
+
+void TNodeData::Relink(TNodeData& newParent, int index) {
+  std::unique_ptr<TNodeData> self = Parent_->TakeChild(*this);
+  auto& list = newParent.Children_;
+  const auto at = index >= 0 && index < static_cast<int>(list.size())
+                      ? list.begin() + index
+                      : list.end();
+  const TTreeItem before = at == list.end() ? NoTreeItem : (*at)->TreeItem_;
+  list.insert(at, std::move(self));
+  Parent_ = &newParent;
+  Doc().ObjectTree().MoveItem(TreeItem_, newParent.TreeItem_, before);
 }
 
 void TNodeData::ShowName() {

@@ -135,6 +135,10 @@ public:
   // is null; then activates it. Nothing when after is the node itself or CanMoveTo
   // refuses.
   void MoveAfter(TNodeData& newParent, TNodeData* after);
+  // Puts the node at index among newParent's children (the last place for an index out
+  // of range), as the history puts back what a step moved: no checks, no activation,
+  // nothing modified. Nothing for a move out of the document or into the node itself.
+  void PlaceAt(TNodeData& newParent, int index);
 
 protected:
   // A node under parent, appended as its last child or inserted as its first. An empty
@@ -175,6 +179,9 @@ private:
   bool IsAncestorOf(const TNodeData& node) const;
   // Takes the child out of the list; the caller holds it from then on.
   std::unique_ptr<TNodeData> TakeChild(TNodeData& child);
+  // Takes the node out of its parent's list and puts it into newParent's before the
+  // child at index (last when none), its tree item with it.
+  void Relink(TNodeData& newParent, int index);
   void ReleaseChildren();
 
   bool Active_ = false;

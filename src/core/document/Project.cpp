@@ -141,6 +141,34 @@ void PutArea(std::string& out, const TArea& area) {
   out += ">\r\n";
 }
 
+// A map, layer or area as the project writes it; without children, a map or layer is
+// its start tag alone.
+void PutNode(std::string& out, const TNodeData& node, bool children) {
+  switch (node.Level()) {
+    case 1: {
+      const TMap& map = static_cast<const TMap&>(node);
+      PutMap(out, map);
+      if (!children) return;
+      for (int j = 0; j < map.ChildCount(); ++j) PutNode(out, *map.LayerAt(j), true);
+      out += " </ZONMAP>\r\n";
+      return;
+    }
+    case 2: {
+      const TLayer& layer = static_cast<const TLayer&>(node);
+      PutLayer(out, layer);
+      if (!children) return;
+      for (int k = 0; k < layer.ChildCount(); ++k) PutArea(out, *layer.AreaAt(k));
+      out += "  </ZONLAYER>\r\n";
+      return;
+    }
+    case 3:
+      PutArea(out, static_cast<const TArea&>(node));
+      return;
+    default:
+      return;
+  }
+}
+
 std::string ImgPlaceholder(const TMap& map) { return "<IMG USEMAP=" + QuoteText("#" + map.Name()) + ">"; }
 std::string MapPlaceholder(const TMap& map) {
   return "<MAP NAME=" + QuoteText(map.Name()) + "></MAP>";
@@ -266,31 +294,10 @@ int PageStart(const std::string& text, TTextRange end) {
   return pos;
 }
 
-enum class TParse { Refused, FormatError, Done };
-
-// Reads the project tags of text into doc. On Done, page is the page's text.
-TParse ParseProject(TDoc& doc, THtmlText& project, std::string& page) {
-  const std::string& text = project.Text;
-  if (std::string_view(text).substr(0, ProjectSignature.size()) != ProjectSignature) {
-    MsgNotProject();
-    return TParse::Refused;
-  }
-  project.FindFirstTag("ZONDOC");
-  if (project.Range.Pos == -1) {
-    MsgProjectFormat();
-    return TParse::Refused;
-  }
-  project.ParseTag();
-  const int major = StrToIntOrZero(project.TagAttr("MAJOR"));
-  const int minor = StrToIntOrZero(project.TagAttr("MINOR"));
-  if ((major == ProjectMajor && minor > ProjectMinor) || major > ProjectMajor) {
-    MsgProjectVersion();
-    return TParse::Refused;
-  }
-
-  TMap* map = nullptr;
-  TLayer* layer = nullptr;
-  bool ended = false;
+// Reads the project tags from the one after the current one on, into map and layer as
+// they are open (null: none); stops at the first tag out of place, at the end of the
+// ZONDOC tag (ended) or at the end of the text.
+void ReadNodeTags(TDoc& doc, THtmlText& project, TMap* map, TLayer* layer, bool& ended) {
   for (project.NextTag(); project.Range.Pos != -1; project.NextTag()) {
     project.ParseTag();
     const std::string tag = TagName(project);
@@ -320,6 +327,32 @@ TParse ParseProject(TDoc& doc, THtmlText& project, std::string& page) {
       break;
     }
   }
+}
+
+enum class TParse { Refused, FormatError, Done };
+
+// Reads the project tags of text into doc. On Done, page is the page's text.
+TParse ParseProject(TDoc& doc, THtmlText& project, std::string& page) {
+  const std::string& text = project.Text;
+  if (std::string_view(text).substr(0, ProjectSignature.size()) != ProjectSignature) {
+    MsgNotProject();
+    return TParse::Refused;
+  }
+  project.FindFirstTag("ZONDOC");
+  if (project.Range.Pos == -1) {
+    MsgProjectFormat();
+    return TParse::Refused;
+  }
+  project.ParseTag();
+  const int major = StrToIntOrZero(project.TagAttr("MAJOR"));
+  const int minor = StrToIntOrZero(project.TagAttr("MINOR"));
+  if ((major == ProjectMajor && minor > ProjectMinor) || major > ProjectMajor) {
+    MsgProjectVersion();
+    return TParse::Refused;
+  }
+
+  bool ended = false;
+  ReadNodeTags(doc, project, nullptr, nullptr, ended);
   if (project.Range.Pos != -1 && !ended) {
     MsgProjectFormat();
     return TParse::FormatError;
@@ -339,17 +372,7 @@ std::string WriteProjectText(const TDoc& doc) {
   out += "\r\n";
   out += "<ZONDOC MAJOR=" + std::to_string(ProjectMajor) +
          " MINOR=" + std::to_string(ProjectMinor) + ">\r\n";
-  for (int i = 0; i < doc.ChildCount(); ++i) {
-    const TMap& map = static_cast<const TMap&>(*doc.ChildAt(i));
-    PutMap(out, map);
-    for (int j = 0; j < map.ChildCount(); ++j) {
-      const TLayer& layer = *map.LayerAt(j);
-      PutLayer(out, layer);
-      for (int k = 0; k < layer.ChildCount(); ++k) PutArea(out, *layer.AreaAt(k));
-      out += "  </ZONLAYER>\r\n";
-    }
-    out += " </ZONMAP>\r\n";
-  }
+  for (int i = 0; i < doc.ChildCount(); ++i) PutNode(out, *doc.ChildAt(i), true);
   out += "</ZONDOC>\r\n";
   return out;
 }
@@ -384,7 +407,70 @@ void LoadProjectText(TDoc& doc, std::string text) {
   doc.Html.Text = std::move(page);
   doc.Html.StoreText();
   SyncFromSource(doc);
+  // Reading is no step of the document read.
+  doc.History.Clear();
   doc.SetModified(false);
+}
+
+}  // namespace zonemap
+
+namespace zonemap {
+
+std::string WriteNodeText(const TNodeData& node, bool children) {
+  std::string out;
+  PutNode(out, node, children);
+  return out;
+}
+
+TNodeData* ReadNodeText(TDoc& doc, TNodeData& parent, std::string text) {
+  const int level = parent.Level();
+  if (level > 2) return nullptr;
+  const int before = parent.ChildCount();
+  const bool wasLoading = doc.LoadingProject();
+  doc.SetLoadingProject(true);
+  THtmlText project;
+  project.Text = std::move(text);
+  project.Range = MakeRange(1, 0);
+  TLayer* layer = level == 2 ? static_cast<TLayer*>(&parent) : nullptr;
+  TMap* map = level == 1 ? static_cast<TMap*>(&parent) : layer ? &layer->Map() : nullptr;
+  bool ended = false;
+  ReadNodeTags(doc, project, map, layer, ended);
+  doc.SetLoadingProject(wasLoading);
+  return parent.ChildCount() > before ? parent.LastChild() : nullptr;
+}
+
+void ApplyOwnText(TNodeData& node, std::string text) {
+  THtmlText project;
+  project.Text = std::move(text);
+  project.Range = MakeRange(1, 0);
+  project.NextTag();
+  if (project.Range.Pos == -1) return;
+  project.ParseTag();
+  const TAttrList& attrs = project.Attrs;
+  // The keys left out stand for empty values and switches that are off.
+  if (node.Level() == 1 && TagName(project) == "ZONMAP") {
+    TMap& map = static_cast<TMap&>(node);
+    map.Rename(attrs.AttrValue("NAME"));
+    if (attrs.AttrValue("SRC").empty()) map.SetImageSrc({});
+    map.ImgAttrs.ClearItems();
+    map.CrossAltName = map.HorzLetter = false;
+    map.CutType.clear();
+    map.CrossAlt.clear();
+    map.Prefix.clear();
+    map.Suffix.clear();
+    map.CrossSize = 0;
+    for (TLines* lines : {&map.GuideV(), &map.GuideH(), &map.CutV(), &map.CutH()})
+      lines->ClearItems();
+    ApplyMapAttrs(map, attrs);
+    map.Redraw();
+  } else if (node.Level() == 2 && TagName(project) == "ZONLAYER") {
+    TLayer& layer = static_cast<TLayer&>(node);
+    layer.Rename(attrs.AttrValue("NAME"));
+    layer.SetVisible(false);
+    layer.SetEditable(false);
+    layer.SetExportable(false);
+    ApplyLayerAttrs(layer, attrs);
+  }
 }
 
 }  // namespace zonemap

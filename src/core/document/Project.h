@@ -15,6 +15,7 @@
 namespace zonemap {
 
 class TDoc;
+class TNodeData;
 
 // The start of every project file; the reader looks no further into the header line.
 inline constexpr std::string_view ProjectSignature = "Zonemap project file.";
@@ -44,5 +45,17 @@ void LoadProject(TDoc& doc, const std::string& fileName);
 // Otherwise the page after the project part goes into the editor, its maps' tags are
 // found again, and the document is not modified.
 void LoadProjectText(TDoc& doc, std::string text);
+
+// One map, layer or area as the project part writes it: with children, the whole
+// subtree; without, a map's or layer's own start tag (its settings) alone. What the
+// history keeps of a node a step takes away or changes.
+std::string WriteNodeText(const TNodeData& node, bool children);
+// Reads the text of one node with its subtree into a new last child of parent (the
+// document for a map, a map for a layer, a layer for an area), as the project reader
+// reads it, and gives it; null when the text holds no node for that parent.
+TNodeData* ReadNodeText(TDoc& doc, TNodeData& parent, std::string text);
+// A map or layer takes over the settings of its own start tag, name too; its children
+// stay as they are.
+void ApplyOwnText(TNodeData& node, std::string text);
 
 }  // namespace zonemap

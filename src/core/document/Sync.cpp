@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "document/Doc.h"
+#include "document/EditLog.h"
 #include "document/Import.h"
 #include "model/Map.h"
 #include "platform/MainHooks.h"
@@ -651,23 +652,32 @@ void SyncToSource(TDoc& doc) {
 
 void SyncFromSource(TDoc& doc) {
   const bool typed = doc.Html.Lines && doc.Html.Lines->Modified();
+  // What was typed on the HTML Source page is one step of the document's history; a
+  // project being read has no history yet.
+  const bool step = typed && !doc.LoadingProject();
+  if (step) doc.EditLog().BeginPageStep("Edit HTML Source");
   doc.SetModified(doc.Modified() || typed);
   SyncMaps(doc, false);
+  if (step) doc.EditLog().EndStep();
 }
 
 void SyncMaps(TDoc& doc, bool write) {
   THtmlText& html = doc.Html;
   if (!write) html.LoadText();
   if (write) {
-    TMapTagTexts texts;
-    texts.Img = [](const TMap& map) { return map.ImgTag(); };
-    texts.Block = [](const TMap& map) { return map.MapBlock(); };
-    texts.InPageStyle = true;
-    ReplaceMapTags(doc, texts);
+    ReplaceMapTags(doc, OwnMapTagTexts());
     html.StoreText();
   } else {
     LocateMapTags(doc, nullptr);
   }
+}
+
+TMapTagTexts OwnMapTagTexts() {
+  TMapTagTexts texts;
+  texts.Img = [](const TMap& map) { return map.ImgTag(); };
+  texts.Block = [](const TMap& map) { return map.MapBlock(); };
+  texts.InPageStyle = true;
+  return texts;
 }
 
 void ReplaceMapTags(TDoc& doc, const TMapTagTexts& texts) { LocateMapTags(doc, &texts); }

@@ -48,6 +48,8 @@ struct TMapTagTexts {
   // The texts are built with CR LF and take the page's breaks where they go in.
   bool InPageStyle = false;
 };
+// The maps' own texts, as SyncMaps writes them.
+TMapTagTexts OwnMapTagTexts();
 // For each map in order, its IMG tag and its block located as LocateImgTag and
 // LocateMapBlock locate them in the working text as the maps before it left it (missing
 // ones inserted, with their messages) and each replaced by its text; SyncMaps with write

@@ -1,5 +1,6 @@
 #include "inspector/AreaList.h"
 
+#include "document/Edits.h"
 #include "inspector/Act.h"
 #include "model/Area.h"
 
@@ -16,7 +17,7 @@ std::string TAreaList::GetItemValue(std::string_view name) const {
 void TAreaList::SetItemValue(std::string_view name, const std::string& value) {
   // SetAttr ignores the read-only and unknown names, renames for the ID and updates
   // the status bar for the ID and ALT.
-  if (TArea* area = Area()) area->SetAttr(TArea::AttrIndex(name), value);
+  if (TArea* area = Area()) SetAreaAttr(*area, TArea::AttrIndex(name), value);
 }
 
 }  // namespace zonemap

@@ -1,5 +1,6 @@
 #include "inspector/DataList.h"
 
+#include "document/Edits.h"
 #include "inspector/InspTables.h"
 #include "model/Area.h"
 
@@ -11,9 +12,9 @@ void TDataList::SetItemValue(std::string_view name, const std::string& value) {
   TArea* area = Area();
   if (!area || value.empty()) return;
   if (name == "Status")
-    area->ApplyStatus(value);
+    ApplyAreaStatus(*area, value);
   else if (name == "Hint")
-    area->ApplyHint(value);
+    ApplyAreaHint(*area, value);
   else
     TAreaList::SetItemValue(name, value);
 }

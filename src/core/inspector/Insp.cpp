@@ -380,7 +380,7 @@ bool TInsp::GridKeyPress(char key) {
     Refresh();
     usedUp = true;
   }
-  Doc_.SetModified(true);
+  // What was committed marked the document as one step of its history.
   return usedUp;
 }
 

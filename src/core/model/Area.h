@@ -6,9 +6,9 @@
 // and the text of the AREA tag. The shapes (TRectArea, TCircArea, TPolyArea) supply
 // the coordinates, the hit test, the drawing and the moving.
 //
-// All coordinates are map coordinates; the canvas adds the map's margin. The header
-// names the canvas only by declaration and its pen mode, so that a change of the canvas
-// interface does not rebuild everything that knows areas.
+// All coordinates are map coordinates; the map's Transform places them on the surface.
+// The header names the canvas only by declaration and its pen mode, so that a change of
+// the canvas interface does not rebuild everything that knows areas.
 
 #include <array>
 #include <memory>

@@ -3,6 +3,9 @@
 // project reader share it.
 
 #include <string_view>
+#include <vector>
+
+#include "base/Geometry.h"
 
 namespace zonemap {
 
@@ -15,6 +18,11 @@ class TLayer;
 // "POLYGON" reads vertex after vertex (a number that is missing or not a plain integer
 // reads as 0, a repeated first vertex at the end is dropped) and closes the polygon;
 // anything else, also no shape at all, reads left, top, right and bottom.
+// The vertices of a POLY area's COORDS as the polygon reads them: a pair of numbers
+// each (a missing number or one that is not a plain integer reads as 0), a repeated
+// first vertex at the end dropped (so two equal vertices give one).
+std::vector<TPoint> PolygonFromCoords(std::string_view coords);
+
 TArea& AreaFromCoords(TLayer& layer, std::string_view shape, std::string_view coords,
                       std::string_view id = {});
 

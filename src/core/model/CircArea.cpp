@@ -133,10 +133,9 @@ TRect TCircArea::Bounds() const {
 void TCircArea::Paint(TPenMode mode) {
   TCanvas& canvas = Canvas();
   canvas.SetPenMode(mode);
-  const int x = CentreX_ + TMap::Margin;
-  const int y = CentreY_ + TMap::Margin;
   // The canvas leaves out the far edges; the circle's box covers them.
-  canvas.Ellipse(x - Radius_, y - Radius_, x + Radius_ + 1, y + Radius_ + 1);
+  const TRect span = Map().Transform().Span(Bounds());
+  canvas.Ellipse(span.Left, span.Top, span.Right, span.Bottom);
   TArea::Paint(mode);
 }
 

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "document/DocLink.h"
+#include "document/EditLog.h"
 #include "model/Area.h"
 #include "model/CircArea.h"
 #include "model/Layer.h"
@@ -28,10 +29,18 @@ constexpr int RectTool = 2;
 constexpr int CircleTool = 3;
 constexpr int PolygonTool = 4;
 
-// How near the pointer must be to a line to pick it up.
+// How near the pointer must be to a line to pick it up, in screen pixels.
 constexpr int LineReach = 2;
 
-TPoint ToMap(int x, int y) { return {x - TMap::Margin, y - TMap::Margin}; }
+// The pointer on the surface (s) and the map pixel under it (p). Distances to handles
+// and lines are measured on the surface, in screen pixels; what is made or moved lands
+// on whole map pixels.
+struct TPointer {
+  TPoint s;
+  TPoint p;
+};
+
+TPointer PointerAt(const TMap& map, int x, int y) { return {{x, y}, map.ToMap({x, y})}; }
 
 bool Workable(const TLayer& layer) { return layer.Visible() && layer.Editable(); }
 
@@ -89,12 +98,28 @@ int RubberRadius(const TMap& map) {
   return static_cast<int>(std::lround(std::sqrt(dx * dx + dy * dy)));
 }
 
-// The four steps every area drawn with the mouse ends with.
+// The four steps every area drawn with the mouse ends with, and its record in the step
+// being drawn.
 void Introduce(TArea& area) {
   area.Draw();
   area.Doc().Inspector().AddArea(area);
   area.SetActive(true);
   area.Doc().SetModified(true);
+  area.Doc().EditLog().RecordInsert(area);
+}
+
+// A whole drag of an area, or of one of its handles, is one step: it opens at the press
+// and closes at the release (area null: the area went meanwhile).
+void BeginAreaStep(TArea& area, const char* caption) {
+  TEditLog& log = area.Doc().EditLog();
+  log.BeginStep(caption);
+  log.RecordBefore(area, TEditScope::Whole);
+}
+
+void EndAreaStep(TMap& map, TArea* area) {
+  TEditLog& log = map.Doc().EditLog();
+  if (area) log.RecordAfter(*area);
+  log.EndStep();
 }
 
 // A rectangle or circle too small to have been dragged.
@@ -106,8 +131,9 @@ TRect ClickedBox(TPoint p, int w, int h) {
   return {p.x - w / 2, p.y - h / 2, p.x + w - w / 2, p.y + h - h / 2};
 }
 
-// Starts dragging line index of lines, the pointer at across (its x or y).
+// Starts dragging line index of lines, the pointer's map pixel at across (its x or y).
 void PickLine(TMap& map, TLines& lines, int index, int across) {
+  map.BeginLineStep(lines, "Move");
   map.DragMode = TMap::ModeLine;
   lines.BeginDrag(index);
   const int offset = lines.Position(index) - across;
@@ -120,7 +146,7 @@ void PickLine(TMap& map, TLines& lines, int index, int across) {
 
 // The line under the pointer, cutlines before guidelines and horizontal lines before
 // vertical ones, as far as they show; true when one was picked.
-bool PickLineAt(TMap& map, TPoint p) {
+bool PickLineAt(TMap& map, const TPointer& at) {
   const TState& state = State();
   TLines* const lists[] = {state.CutlinesVisible ? &map.CutH() : nullptr,
                            state.CutlinesVisible ? &map.CutV() : nullptr,
@@ -128,9 +154,9 @@ bool PickLineAt(TMap& map, TPoint p) {
                            state.GuidesVisible ? &map.GuideV() : nullptr};
   for (TLines* lines : lists) {
     if (!lines) continue;
-    const int across = lines->Vertical() ? p.x : p.y;
-    if (const int j = lines->FindNear(across, LineReach); j >= 0) {
-      PickLine(map, *lines, j, across);
+    const bool vertical = lines->Vertical();
+    if (const int j = lines->FindNearOnSurface(vertical ? at.s.x : at.s.y, LineReach); j >= 0) {
+      PickLine(map, *lines, j, vertical ? at.p.x : at.p.y);
       return true;
     }
   }
@@ -151,18 +177,20 @@ TArea* AreaAt(const TMap& map, TPoint p) {
   return nullptr;
 }
 
-void ArrowDown(TMap& map, TPoint p) {
+void ArrowDown(TMap& map, const TPointer& at) {
+  const TPoint p = at.p;
   if (TArea* active = WorkableActiveArea(map)) {
-    if (const int i = active->Points().HandleAt(p.x, p.y); i >= 0) {
+    if (const int i = active->Points().HandleAtSurface(at.s); i >= 0) {
       map.DragTarget = i;
       map.DragMode = TMap::ModeHandle;
       map.DragX = active->Points().X(i) - p.x;
       map.DragY = active->Points().Y(i) - p.y;
+      BeginAreaStep(*active, "Reshape Area");
       active->Points().BeginHandleDrag();
       return;
     }
   }
-  if (PickLineAt(map, p)) return;
+  if (PickLineAt(map, at)) return;
   if (TArea* area = AreaAt(map, p)) {
     area->SetActive(true);
     map.Box().SetCursor(TCursorShape::Size);
@@ -171,6 +199,7 @@ void ArrowDown(TMap& map, TPoint p) {
     map.DragY = area->Points().Y(0) - p.y;
     map.DragTarget = area;
     map.AreaMoved = false;
+    BeginAreaStep(*area, "Move Area");
     area->BeginDrag();
     return;
   }
@@ -215,46 +244,49 @@ void MoveRubber(TMap& map, TPoint q, void (*draw)(TMap&)) {
 }
 
 // The pointer over the surface with no operation in progress says what a press would do.
-TCursorShape PointerShape(const TMap& map, TPoint p) {
+TCursorShape PointerShape(const TMap& map, const TPointer& at) {
   const TState& state = State();
   if (state.Tool != ArrowTool) return TCursorShape::NullCross;
+  const TPoint s = at.s;
   TArea* active = WorkableActiveArea(map);
-  if (active && active->Points().HandleAt(p.x, p.y) >= 0) return TCursorShape::Shape;
+  if (active && active->Points().HandleAtSurface(s) >= 0) return TCursorShape::Shape;
   if (state.CutlinesVisible) {
-    if (map.CutH().FindNear(p.y, LineReach) >= 0) return TCursorShape::SizeNS;
-    if (map.CutV().FindNear(p.x, LineReach) >= 0) return TCursorShape::SizeWE;
+    if (map.CutH().FindNearOnSurface(s.y, LineReach) >= 0) return TCursorShape::SizeNS;
+    if (map.CutV().FindNearOnSurface(s.x, LineReach) >= 0) return TCursorShape::SizeWE;
   }
   if (state.GuidesVisible) {
-    if (map.GuideH().FindNear(p.y, LineReach) >= 0) return TCursorShape::SizeNS;
-    if (map.GuideV().FindNear(p.x, LineReach) >= 0) return TCursorShape::SizeWE;
+    if (map.GuideH().FindNearOnSurface(s.y, LineReach) >= 0) return TCursorShape::SizeNS;
+    if (map.GuideV().FindNearOnSurface(s.x, LineReach) >= 0) return TCursorShape::SizeWE;
   }
   // Only the active area is asked; others show the arrow until they are pressed.
-  if (active && active->HitTest(p.x, p.y)) return TCursorShape::Size;
+  if (active && active->HitTest(at.p.x, at.p.y)) return TCursorShape::Size;
   return TCursorShape::Default;
 }
 
-void DropLine(TMap& map, TPoint p) {
+void DropLine(TMap& map, TPoint s) {
   TLines* const* target = std::get_if<TLines*>(&map.DragTarget);
   if (target && *target) {
     TLines& lines = **target;
     // Dropped in front of the view's edge, over the ruler: the line goes.
-    const bool remove = lines.Vertical() ? p.x - map.HorzRuler().Scroll() < 0
-                                         : p.y - map.VertRuler().Scroll() < 0;
+    const bool remove = lines.Vertical() ? s.x < map.HorzRuler().ScrollPos()
+                                         : s.y < map.VertRuler().ScrollPos();
     lines.EndDrag(remove);
   }
   Idle(map);
   map.Redraw();
+  map.EndLineStep();
 }
 
 void EndHandle(TMap& map) {
   TArea* area = nullptr;
   const bool live = DraggedHandle(map, area) >= 0;
   Idle(map);
-  if (!live) return;
+  if (!live) return map.Doc().EditLog().EndStep();
   // Normalised before the repaint, so that a rectangle dragged inside out is painted as
   // it is stored.
   if (auto* rect = dynamic_cast<TRectArea*>(area)) rect->Normalize();
   area->Points().EndHandleDrag();
+  EndAreaStep(map, area);
 }
 
 void PolygonUp(TMap& map) {
@@ -273,6 +305,7 @@ void PolygonUp(TMap& map) {
     // The polygon was deleted while it was being drawn.
     DrawRubberLine(map);
     Idle(map);
+    map.Doc().EditLog().EndStep();
     return;
   }
   map.AnchorX = map.DragX;
@@ -287,17 +320,18 @@ void MouseDown(TMap& map, TShiftState shift, int x, int y) {
     return;
   }
   if (!shift.Left || map.DragMode != TMap::ModeIdle) return;
-  const TPoint p = ToMap(x, y);
+  const TPointer at = PointerAt(map, x, y);
   if (!map.ActiveLayer()) map.EnsureActiveLayer();
   const int tool = State().Tool;
   if (tool == ArrowTool)
-    ArrowDown(map, p);
+    ArrowDown(map, at);
   else if (tool == RectTool || tool == CircleTool || tool == PolygonTool)
-    DrawingDown(map, p, tool);
+    DrawingDown(map, at.p, tool);
 }
 
 void MouseMove(TMap& map, TShiftState shift, int x, int y) {
-  const TPoint p = ToMap(x, y);
+  const TPointer at = PointerAt(map, x, y);
+  const TPoint p = at.p;
   FollowPointer(map, p);
   switch (map.DragMode) {
     case TMap::ModeLine: {
@@ -330,7 +364,7 @@ void MouseMove(TMap& map, TShiftState shift, int x, int y) {
       break;
     default:
       if (shift.Left || shift.Right) break;
-      map.Box().SetCursor(PointerShape(map, p));
+      map.Box().SetCursor(PointerShape(map, at));
       break;
   }
 }
@@ -340,11 +374,11 @@ void MouseUp(TMap& map, int x, int y) {
     map.SkipNextRelease = false;
     return;
   }
-  const TPoint p = ToMap(x, y);
-  FollowPointer(map, p);
+  const TPointer at = PointerAt(map, x, y);
+  FollowPointer(map, at.p);
   switch (map.DragMode) {
     case TMap::ModeLine:
-      DropLine(map, p);
+      DropLine(map, at.s);
       break;
     case TMap::ModeHandle:
       EndHandle(map);
@@ -353,6 +387,7 @@ void MouseUp(TMap& map, int x, int y) {
       TArea* area = DraggedArea(map);
       Idle(map);
       if (area) area->EndDrag(map.AreaMoved);
+      EndAreaStep(map, area);
       break;
     }
     case TMap::ModeRect: {
@@ -384,37 +419,44 @@ void DoubleClick(TMap& map) {
   Idle(map);
   // Before the second vertex there is no polygon yet: the press that follows starts a
   // new one.
-  if (!poly) return;
+  if (!poly) return map.Doc().EditLog().EndStep();
   poly->SetOpen(false);
   poly->SetActive(true);
   poly->Doc().Inspector().Refresh();
   map.Redraw();
   map.SkipNextPress = true;
+  EndAreaStep(map, poly);
 }
 
+// The rubber shapes are scaled by their coordinates, never by the painter, so that
+// their not-xor spans stay exact at every zoom and a second drawing removes them.
 void DrawRubberRect(TMap& map) {
   TCanvas& canvas = map.Canvas();
   SetXorPen(canvas);
   const TRect r = NormalizeRect({map.DragX, map.DragY, map.AnchorX, map.AnchorY});
   // The canvas leaves out the far edges; the rubber covers them, as the area will.
-  canvas.Rectangle(r.Left + TMap::Margin, r.Top + TMap::Margin, r.Right + TMap::Margin + 1,
-                   r.Bottom + TMap::Margin + 1);
+  const TRect span = map.Transform().Span(r);
+  canvas.Rectangle(span.Left, span.Top, span.Right, span.Bottom);
 }
 
 void DrawRubberCircle(TMap& map) {
   TCanvas& canvas = map.Canvas();
   SetXorPen(canvas);
   const int d = RubberRadius(map);
-  const int x = map.AnchorX + TMap::Margin;
-  const int y = map.AnchorY + TMap::Margin;
-  canvas.Ellipse(x - d, y - d, x + d, y + d);
+  const TSurfaceTransform& transform = map.Transform();
+  // One pixel smaller than the circle's box: the far edges are left out.
+  canvas.Ellipse(transform.ToSurface(map.AnchorX - d), transform.ToSurface(map.AnchorY - d),
+                 transform.ToSurface(map.AnchorX + d), transform.ToSurface(map.AnchorY + d));
 }
 
 void DrawRubberLine(TMap& map) {
   TCanvas& canvas = map.Canvas();
   SetXorPen(canvas);
-  canvas.MoveTo(map.AnchorX + TMap::Margin, map.AnchorY + TMap::Margin);
-  canvas.LineTo(map.DragX + TMap::Margin, map.DragY + TMap::Margin);
+  const TSurfaceTransform& transform = map.Transform();
+  const TPoint from = transform.Centre(TPoint{map.AnchorX, map.AnchorY});
+  const TPoint to = transform.Centre(TPoint{map.DragX, map.DragY});
+  canvas.MoveTo(from.x, from.y);
+  canvas.LineTo(to.x, to.y);
 }
 
 void AddRectArea(TLayer& layer, TRect r) {
@@ -422,6 +464,7 @@ void AddRectArea(TLayer& layer, TRect r) {
     const TState& state = State();
     r = ClickedBox({r.Right, r.Bottom}, state.DefWidth, state.DefHeight);
   }
+  TEditStep step(layer.Doc().EditLog(), "Draw Rectangle");
   Introduce(TNodeData::Create<TRectArea>(layer, r, false));
 }
 
@@ -430,12 +473,16 @@ void AddCircArea(TLayer& layer, TRect r) {
     const int diameter = 2 * State().DefRadius;
     r = ClickedBox({r.Right, r.Bottom}, diameter, diameter);
   }
+  TEditStep step(layer.Doc().EditLog(), "Draw Circle");
   Introduce(TNodeData::Create<TCircArea>(layer, r, false));
 }
 
 TPolyArea& AddPolyArea(TLayer& layer, TRect r) {
+  // The step stays open while the polygon is drawn, and closes with it.
+  layer.Doc().EditLog().BeginStep("Draw Polygon");
   TPolyArea& poly = TNodeData::Create<TPolyArea>(layer, r, false);
   Introduce(poly);
+  layer.Doc().EditLog().RecordBefore(poly, TEditScope::Whole);
   return poly;
 }
 

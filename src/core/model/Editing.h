@@ -5,7 +5,7 @@
 // rectangle, circle and polygon tools it draws a new area into the active layer. The
 // state lives in the map (DragMode and the fields beside it in Map.h).
 //
-// Events come in surface coordinates (map coordinates plus TMap::Margin). Rubber shapes
+// Events come in surface coordinates (TMap::Transform). Rubber shapes
 // and dragged lines are drawn in not-xor, so that drawing them again removes them; a
 // full Redraw follows only a dropped line, the end of a handle drag, a move that moved,
 // a change of selection and a closed polygon. Every new area, handle step and move step

@@ -2,18 +2,22 @@
 
 #include <cstdint>
 
-#include "model/Map.h"
+#include "model/SurfaceTransform.h"
 #include "platform/DrawingSurface.h"
 #include "shell/State.h"
 #include "shell/Utils.h"
 
 namespace zonemap {
 
-TLines::TLines(TDrawingSurface& box, bool vertical, bool isCut)
-    : Box_(&box), Vertical_(vertical), IsCut_(isCut) {
+TLines::TLines(TDrawingSurface& box, const TSurfaceTransform& transform, bool vertical,
+               bool isCut)
+    : Box_(&box), Transform_(&transform), Vertical_(vertical), IsCut_(isCut) {
   Sorted = true;
   Duplicates = false;
 }
+
+TLines::TLines(TDrawingSurface& box, bool vertical, bool isCut)
+    : TLines(box, ActualSizeTransform(), vertical, isCut) {}
 
 TLines::~TLines() = default;
 
@@ -56,23 +60,39 @@ std::string TLines::LinesTextLines() const {
   return text;
 }
 
-int TLines::FindNear(int position, int tolerance) const {
-  // In 64 bits, so that a position near the ends of int cannot wrap the window.
-  const std::int64_t low = static_cast<std::int64_t>(position) - tolerance;
-  const std::int64_t high = static_cast<std::int64_t>(position) + tolerance;
+namespace {
+
+// The index of the line whose place (placeOf of its position) lies nearest to at within
+// tolerance, the first of two at the same distance; -1 when none. Places grow with the
+// positions, so the walk stops at the first line past the reach. In 64 bits, so that a
+// place near the ends of int cannot wrap the window.
+template <class TPlaceOf>
+int Nearest(const TLines& lines, std::int64_t at, int tolerance, TPlaceOf placeOf) {
+  const std::int64_t low = at - tolerance;
+  const std::int64_t high = at + tolerance;
   int best = -1;
   std::int64_t bestDistance = 0;
-  for (int i = 0; i < Count(); ++i) {
-    const std::int64_t v = FirstIntAt(i);
-    if (v > high) break;
-    if (v < low) continue;
-    const std::int64_t distance = v < position ? position - v : v - position;
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::int64_t place = placeOf(lines.Position(i));
+    if (place > high) break;
+    if (place < low) continue;
+    const std::int64_t distance = place < at ? at - place : place - at;
     if (best == -1 || distance < bestDistance) {
       best = i;
       bestDistance = distance;
     }
   }
   return best;
+}
+
+}  // namespace
+
+int TLines::FindNear(int position, int tolerance) const {
+  return Nearest(*this, position, tolerance, [](int v) { return std::int64_t{v}; });
+}
+
+int TLines::FindNearOnSurface(int at, int tolerance) const {
+  return Nearest(*this, at, tolerance, [this](int v) { return Transform_->WideCentre(v); });
 }
 
 void TLines::DrawLine(int position, bool normal) const {
@@ -86,7 +106,7 @@ void TLines::DrawLine(int position, bool normal) const {
     canvas.SetPenColor(0x000000);
     canvas.SetPenMode(TPenMode::NotXor);
   }
-  const int at = position + TMap::Margin;
+  const int at = Transform_->Centre(position);
   if (Vertical_) {
     canvas.MoveTo(at, 0);
     canvas.LineTo(at, Box_->Height());

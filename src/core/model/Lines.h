@@ -18,16 +18,22 @@
 namespace zonemap {
 
 class TDrawingSurface;
+class TSurfaceTransform;
 
 class TLines final : public TParList {
 public:
-  // Empty; the lines are drawn on box, the map's drawing surface.
+  // Empty; the lines are drawn on box, the map's drawing surface, whose pixels lie as
+  // transform says.
+  TLines(TDrawingSurface& box, const TSurfaceTransform& transform, bool vertical, bool isCut);
+  // The same on a surface at 100 %.
   TLines(TDrawingSurface& box, bool vertical, bool isCut);
   ~TLines() override;
 
   TDrawingSurface& Box() const { return *Box_; }
   // Vertical lines hold x positions, horizontal ones y positions.
   bool Vertical() const { return Vertical_; }
+  // Cutlines rather than guidelines.
+  bool IsCut() const { return IsCut_; }
   // The line being dragged, -1 when none.
   int ActiveIndex = -1;
 
@@ -51,8 +57,12 @@ public:
   // The index of the line nearest to position within tolerance on either side, the
   // smaller one of two at the same distance; -1 when none is so near.
   int FindNear(int position, int tolerance) const;
+  // The same for a surface coordinate and a tolerance in screen pixels, measured to
+  // where the lines are drawn.
+  int FindNearOnSurface(int at, int tolerance) const;
 
-  // One line across the whole surface, margins included: normal in the kind's colour
+  // One line across the whole surface, margins included, through the middle of its
+  // pixels: normal in the kind's colour
   // and style from the settings, otherwise inverted (not-xor, black), so that a second
   // drawing removes it.
   void DrawLine(int position, bool normal) const;
@@ -74,6 +84,7 @@ public:
 
 private:
   TDrawingSurface* Box_;
+  const TSurfaceTransform* Transform_;
   bool Vertical_;
   bool IsCut_;
 };

@@ -1,8 +1,10 @@
 #include "model/Map.h"
 
+#include <cmath>
 #include <optional>
 
 #include "document/DocLink.h"
+#include "document/EditLog.h"
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Lines.h"
@@ -24,18 +26,58 @@ namespace {
 // What ClearBox paints the surface with before a resize shows the new size.
 constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor White = 0xFFFFFF;
+// The pixel grid: dotted, in silver, so that the picture still shows through.
+constexpr TColor GridColor = 0xC0C0C0;
+constexpr int GridStyle = 2;
 // How near a guideline must be to attract a point.
 constexpr int SnapReach = 15;
 
-// Whether an area may draw a pixel inside visible (surface coordinates): its bounds
-// widened by the handles round its points, with a pixel to spare for the pen. In 64
-// bits, as coordinates read from a page may lie near the ends of the range.
-bool MayShow(const TArea& area, const TRect& visible) {
-  const TRect b = area.Bounds();
+// Whether an area may draw a pixel inside visible (surface coordinates): the span of
+// its bounds widened by the handles round its points, with a pixel to spare for the
+// pen. In 64 bits, as coordinates read from a page may lie near the ends of the range.
+bool MayShow(const TArea& area, const TRect& visible, const TSurfaceTransform& transform) {
+  const TRect b = transform.Span(area.Bounds());
   constexpr long long Reach = TNodes::HandleReach + 1;
-  constexpr long long Shift = TMap::Margin;
-  return b.Left + Shift - Reach <= visible.Right && b.Right + Shift + Reach >= visible.Left &&
-         b.Top + Shift - Reach <= visible.Bottom && b.Bottom + Shift + Reach >= visible.Top;
+  return b.Left - Reach <= visible.Right && b.Right - 1LL + Reach >= visible.Left &&
+         b.Top - Reach <= visible.Bottom && b.Bottom - 1LL + Reach >= visible.Top;
+}
+
+// The lines between the map pixels of the picture that lie in view (surface
+// coordinates, right and bottom inclusive), each on the first surface pixel of the
+// map pixel after it.
+void DrawPixelGrid(TCanvas& canvas, const TSurfaceTransform& transform, int width, int height,
+                   const std::optional<TRect>& visible) {
+  const int left = transform.ToSurface(0);
+  const int top = left;
+  const int right = transform.ToSurface(width);
+  const int bottom = transform.ToSurface(height);
+  TRect shown{left, top, right - 1, bottom - 1};
+  if (visible) {
+    shown.Left = MaxInt(shown.Left, visible->Left);
+    shown.Top = MaxInt(shown.Top, visible->Top);
+    shown.Right = MinInt(shown.Right, visible->Right);
+    shown.Bottom = MinInt(shown.Bottom, visible->Bottom);
+  }
+  if (shown.Left > shown.Right || shown.Top > shown.Bottom) return;
+  canvas.SetPenColor(GridColor);
+  canvas.SetPenStyle(GridStyle);
+  canvas.SetPenMode(TPenMode::Copy);
+  for (int m = MaxInt(1, transform.ToMap(shown.Left) + 1); m < width; ++m) {
+    const int x = transform.ToSurface(m);
+    if (x > shown.Right) break;
+    canvas.MoveTo(x, shown.Top);
+    canvas.LineTo(x, shown.Bottom + 1);
+  }
+  for (int m = MaxInt(1, transform.ToMap(shown.Top) + 1); m < height; ++m) {
+    const int y = transform.ToSurface(m);
+    if (y > shown.Bottom) break;
+    canvas.MoveTo(shown.Left, y);
+    canvas.LineTo(shown.Right + 1, y);
+  }
+}
+
+bool AtLeast(TZoom a, TZoom b) {
+  return static_cast<long long>(a.Num) * b.Den >= static_cast<long long>(b.Num) * a.Den;
 }
 
 }  // namespace
@@ -48,14 +90,14 @@ TMap::TMap(TKey key, TNodeData& doc, std::string_view wantedName)
   // already, so a wanted name equal to the generated one keeps it anyway.
   if (!wantedName.empty() && !NameInUse(wantedName))
     AssignName(std::string(wantedName));
-  HorzRuler_ = std::make_unique<TRuler>(Doc().RulerHBox(), *Box_, false);
+  HorzRuler_ = std::make_unique<TRuler>(Doc().RulerHBox(), *Box_, Transform_, false);
   HorzRuler_->Origin = HorzRulerOrigin;
-  VertRuler_ = std::make_unique<TRuler>(Doc().RulerVBox(), *Box_, true);
+  VertRuler_ = std::make_unique<TRuler>(Doc().RulerVBox(), *Box_, Transform_, true);
   VertRuler_->Origin = VertRulerOrigin;
-  GuideV_ = std::make_unique<TLines>(*Box_, true, false);
-  GuideH_ = std::make_unique<TLines>(*Box_, false, false);
-  CutV_ = std::make_unique<TLines>(*Box_, true, true);
-  CutH_ = std::make_unique<TLines>(*Box_, false, true);
+  GuideV_ = std::make_unique<TLines>(*Box_, Transform_, true, false);
+  GuideH_ = std::make_unique<TLines>(*Box_, Transform_, false, false);
+  CutV_ = std::make_unique<TLines>(*Box_, Transform_, true, true);
+  CutH_ = std::make_unique<TLines>(*Box_, Transform_, false, true);
   // Selecting the tab activates the map at once; all it paints with exists by now.
   TTabStrip& tabs = Doc().MapTabs();
   tabs.AddTab(Name(), this);
@@ -111,7 +153,7 @@ std::string TMap::MapBlock() const {
 
 void TMap::SetImageSrc(const std::string& path) {
   if (path == ImageSrc_) return;
-  LoadPicture(path, Picture_);
+  PictureLoad_ = LoadPicture(path, Picture_);
   ImageSrc_ = path;
   SetWidth(Picture_.Width());
   SetHeight(Picture_.Height());
@@ -119,11 +161,17 @@ void TMap::SetImageSrc(const std::string& path) {
   Activated();
 }
 
+std::string TMap::PictureStatus() const {
+  const std::string reason = PictureProblemText(PictureLoad_);
+  if (reason.empty() || ImageSrc_.empty()) return {};
+  return "Picture " + MakeRelativePath(ImageSrc_, State().HtmlDir) + ": " + reason;
+}
+
 void TMap::SetWidth(int w) {
   if (w == Width_ || w < 0) return;
   Width_ = w;
   ClearBox();
-  Box_->SetWidth(Width_ + 2 * Margin);
+  Box_->SetWidth(Transform_.SurfaceLength(Width_));
   HorzRuler_->SetScroll(0);
   Redraw();
 }
@@ -132,14 +180,14 @@ void TMap::SetHeight(int h) {
   if (h == Height_ || h < 0) return;
   Height_ = h;
   ClearBox();
-  Box_->SetHeight(Height_ + 2 * Margin);
+  Box_->SetHeight(Transform_.SurfaceLength(Height_));
   VertRuler_->SetScroll(0);
   Redraw();
 }
 
 void TMap::FitBox() {
-  Box_->SetWidth(Width_ + 2 * Margin);
-  Box_->SetHeight(Height_ + 2 * Margin);
+  Box_->SetWidth(Transform_.SurfaceLength(Width_));
+  Box_->SetHeight(Transform_.SurfaceLength(Height_));
 }
 
 void TMap::ClearBox() {
@@ -151,40 +199,45 @@ void TMap::ClearBox() {
 void TMap::Redraw() {
   if (!Active()) return;
   TCanvas& canvas = *Canvas_;
-  const int w = Width_;
-  const int h = Height_;
+  // The picture's corners on the surface.
+  const int left = Transform_.ToSurface(0);
+  const int top = left;
+  const int right = Transform_.ToSurface(Width_);
+  const int bottom = Transform_.ToSurface(Height_);
   const int bw = Box_->Width();
   const int bh = Box_->Height();
   canvas.SetBrushStyle(0);
   canvas.SetBrushColor(ButtonFaceColor);
-  canvas.FillRect(0, 0, w + Margin, Margin);             // above the picture
-  canvas.FillRect(w + Margin, 0, bw, h + Margin);        // right of it
-  canvas.FillRect(Margin, h + Margin, bw, bh);           // below it
-  canvas.FillRect(0, Margin, Margin, bh);                // left of it
+  canvas.FillRect(0, 0, right, top);          // above the picture
+  canvas.FillRect(right, 0, bw, bottom);      // right of it
+  canvas.FillRect(left, bottom, bw, bh);      // below it
+  canvas.FillRect(0, top, left, bh);          // left of it
   if (!Picture_.Empty()) {
-    canvas.StretchDraw(Margin, Margin, Margin + w, Margin + h, Picture_);
+    canvas.StretchDraw(left, top, right, bottom, Picture_);
   } else {
     canvas.SetBrushColor(White);
-    canvas.FillRect(Margin, Margin, Margin + w, Margin + h);
+    canvas.FillRect(left, top, right, bottom);
   }
   // The user may have scrolled since the rulers were painted.
-  if (const int pos = Box_->HorzScrollPos(); pos != HorzRuler_->Scroll() + Margin)
-    HorzRuler_->SetScroll(pos - Margin);
-  if (const int pos = Box_->VertScrollPos(); pos != VertRuler_->Scroll() + Margin)
-    VertRuler_->SetScroll(pos - Margin);
+  if (const int pos = Box_->HorzScrollPos(); pos != HorzRuler_->ScrollPos())
+    HorzRuler_->SetScrollPos(pos);
+  if (const int pos = Box_->VertScrollPos(); pos != VertRuler_->ScrollPos())
+    VertRuler_->SetScrollPos(pos);
   // Areas wholly outside the part of the surface in view are passed over: with
   // thousands of them most lie elsewhere, and every one drawn costs the platform.
   const std::optional<TRect> visible = canvas.VisibleRect();
+  const TState& state = State();
+  if (state.PixelGrid && AtLeast(Transform_.Zoom(), PixelGridZoom))
+    DrawPixelGrid(canvas, Transform_, Width_, Height_, visible);
   for (int i = 0; i < ChildCount(); ++i) {
     const TLayer& layer = *LayerAt(i);
     if (!layer.Visible()) continue;
     for (int j = 0; j < layer.ChildCount(); ++j) {
       TArea& area = *layer.AreaAt(j);
-      if (visible && !MayShow(area, *visible)) continue;
+      if (visible && !MayShow(area, *visible, Transform_)) continue;
       area.Draw();
     }
   }
-  const TState& state = State();
   if (state.GuidesVisible) {
     GuideH_->DrawAll();
     GuideV_->DrawAll();
@@ -193,6 +246,41 @@ void TMap::Redraw() {
     CutH_->DrawAll();
     CutV_->DrawAll();
   }
+}
+
+void TMap::SetZoom(TZoom zoom, TPoint anchor) {
+  if (zoom == Transform_.Zoom() || zoom.Num <= 0 || zoom.Den <= 0) return;
+  const TZoom old = Transform_.Zoom();
+  // The surface point under the anchor, as a point of the unzoomed surface, lands
+  // under the anchor again.
+  const auto kept = [&](int pos, int at) {
+    const double unzoomed = (static_cast<double>(pos) + at) * old.Den / old.Num;
+    return static_cast<int>(std::lround(unzoomed * zoom.Num / zoom.Den - at));
+  };
+  const int horz = kept(Box_->HorzScrollPos(), anchor.x);
+  const int vert = kept(Box_->VertScrollPos(), anchor.y);
+  Transform_.SetZoom(zoom);
+  if (!Active()) return;
+  FitBox();
+  HorzRuler_->SetScrollPos(MaxInt(0, horz));
+  VertRuler_->SetScrollPos(MaxInt(0, vert));
+  Box_->Repaint();
+  Redraw();
+}
+
+void TMap::FitInView(int viewWidth, int viewHeight) {
+  const TZoom zoom = FitZoom(Width_, Height_, viewWidth, viewHeight);
+  SetZoom(zoom);
+  if (!Active()) return;
+  // The picture in the middle of the view.
+  const auto middle = [this](int mapLength, int viewLength) {
+    const int picture = Transform_.ToSurface(mapLength) - Transform_.ToSurface(0);
+    return MaxInt(0, Transform_.ToSurface(0) - (viewLength - picture) / 2);
+  };
+  HorzRuler_->SetScrollPos(middle(Width_, viewWidth));
+  VertRuler_->SetScrollPos(middle(Height_, viewHeight));
+  Box_->Repaint();
+  Redraw();
 }
 
 TLayer& TMap::NewLayer() {
@@ -217,7 +305,26 @@ TLayer& TMap::EnsureActiveLayer() {
     first->SetActive(true);
     return *first;
   }
-  return NewLayer();
+  return AddLayer();
+}
+
+void TMap::BeginLineStep(const TLines& lines, const char* verb) {
+  TEditLog& log = Doc().EditLog();
+  log.BeginStep(std::string(verb) + (lines.IsCut() ? " Cutline" : " Guideline"));
+  log.RecordBefore(*this, TEditScope::Own);
+}
+
+void TMap::EndLineStep() {
+  TEditLog& log = Doc().EditLog();
+  log.RecordAfter(*this);
+  log.EndStep();
+}
+
+TLayer& TMap::AddLayer() {
+  TEditStep step(Doc().EditLog(), "New Layer");
+  TLayer& layer = NewLayer();
+  Doc().EditLog().RecordInsert(layer);
+  return layer;
 }
 
 void TMap::PurgeCutlines() {
@@ -248,12 +355,14 @@ void TMap::Activated() {
   VertRuler_->SetScroll(SavedVScroll);
   HorzRuler_->SetScroll(SavedHScroll);
   Redraw();
+  if (Active()) Doc().MainHooks().SetStatusText(PictureStatusPanel, PictureStatus());
   Doc().MainHooks().UpdateCommands();
 }
 
 void TMap::Deactivated() {
   SavedVScroll = VertRuler_->Scroll();
   SavedHScroll = HorzRuler_->Scroll();
+  Doc().MainHooks().SetStatusText(PictureStatusPanel, "");
 }
 
 void TMap::NameChanged(const std::string& oldName) {

@@ -8,7 +8,8 @@
 //
 // Map coordinates are pixels of the displayed picture, (0, 0) at its top-left pixel.
 // The surface is larger by Margin on every side, so areas may reach outside the
-// picture: surface coordinate = map coordinate + Margin.
+// picture, and scaled by the map's zoom; Transform turns map points into surface
+// points and back (at 100 %: surface coordinate = map coordinate + Margin).
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@
 
 #include "base/Geometry.h"
 #include "document/NodeData.h"
+#include "model/SurfaceTransform.h"
+#include "platform/LoadPicture.h"
 #include "platform/Picture.h"
 #include "text/AttrList.h"
 
@@ -32,7 +35,7 @@ class TRuler;
 
 class TMap final : public TNodeData {
 public:
-  static constexpr int Margin = 1000;
+  static constexpr int Margin = TSurfaceTransform::Margin;
   static constexpr int MapActiveImage = 1;
   static constexpr int MapImage = 2;
   // The strip coordinates at which the rulers draw the first map coordinate in view.
@@ -96,6 +99,10 @@ public:
 
   TDrawingSurface& Box() const { return *Box_; }
   TCanvas& Canvas() const { return *Canvas_; }
+  // Map points on the surface and back, with the margin and the zoom.
+  const TSurfaceTransform& Transform() const { return Transform_; }
+  TPoint ToSurface(TPoint p) const { return Transform_.ToSurface(p); }
+  TPoint ToMap(TPoint s) const { return Transform_.ToMap(s); }
   // The image file's absolute path; empty when none.
   const std::string& ImageSrc() const { return ImageSrc_; }
   // The displayed size; the picture is stretched to it.
@@ -103,6 +110,11 @@ public:
   int Height() const { return Height_; }
   // The loaded picture, or an empty one.
   const TPicture& Picture() const { return Picture_; }
+  // What loading the picture found: its file's format, and why it is empty.
+  const TPictureLoad& PictureLoad() const { return PictureLoad_; }
+  // "Picture FILE: REASON" (FILE as the page names it) when the picture could not be
+  // shown; empty otherwise. The status bar shows it while the map is active.
+  std::string PictureStatus() const;
 
   TRuler& HorzRuler() const { return *HorzRuler_; }
   TRuler& VertRuler() const { return *VertRuler_; }
@@ -118,8 +130,8 @@ public:
   // The MAP start line, the AREA lines of the exportable layers in order, "</MAP>".
   std::string MapBlock() const;
 
-  // Loads the picture (an unreadable file gives an empty one, without a message),
-  // takes its size and brings the surface up to date. Nothing for the same path.
+  // Loads the picture (an unreadable file gives an empty one, without a message box;
+  // PictureStatus says why), takes its size and brings the surface up to date. Nothing for the same path.
   void SetImageSrc(const std::string& path);
   // Nothing for the same value or a negative one; the surface follows, the view goes
   // back to the picture's edge and the map repaints.
@@ -129,9 +141,22 @@ public:
   void FitBox();
   // The whole surface in silver.
   void ClearBox();
-  // Paints the whole surface: margins, picture, areas of the visible layers,
-  // guidelines and cutlines. Only the active map paints.
+  // Paints the whole surface: margins, picture, the pixel grid when zoomed in far
+  // enough, areas of the visible layers, guidelines and cutlines. Only the active map
+  // paints.
   void Redraw();
+
+  // The zoom of the map's view; each map keeps its own. 100 % at first.
+  TZoom Zoom() const { return Transform_.Zoom(); }
+  // Zooms the view, the map point under anchor (a point of the view, from its top-left
+  // corner) staying under it; the surface takes its new size and the map repaints.
+  // Nothing for the same zoom.
+  void SetZoom(TZoom zoom, TPoint anchor = {});
+  // The largest zoom step at which the picture fits a view of viewWidth by viewHeight,
+  // with the picture in the middle of the view.
+  void FitInView(int viewWidth, int viewHeight);
+  // From this zoom up the pixel grid shows (when the PixelGrid setting is on).
+  static constexpr TZoom PixelGridZoom{6, 1};
 
   // A new first layer with a generated name, active.
   TLayer& NewLayer();
@@ -139,7 +164,14 @@ public:
   TLayer* LayerAt(int i) const;
   TLayer* ActiveLayer() const;
   TArea* ActiveArea() const;
-  // The active layer; the first layer is activated, or a new one made, when none is.
+  // A drag of one of the map's guidelines or cutlines, from the press to the drop, is
+  // one step of the document's history: "Move Guideline", "Add Cutline" …
+  void BeginLineStep(const TLines& lines, const char* verb);
+  void EndLineStep();
+  // NewLayer as one step of the document's history ("New Layer").
+  TLayer& AddLayer();
+  // The active layer; the first layer is activated, or a new one made (a step), when
+  // none is.
   TLayer& EnsureActiveLayer();
   // Drops the cutlines on or beyond the picture's edges, which would cut off empty
   // parts; then repaints.
@@ -159,6 +191,7 @@ private:
   std::string ImageSrc_;
   int Width_ = 0;
   int Height_ = 0;
+  TSurfaceTransform Transform_;
   std::unique_ptr<TRuler> HorzRuler_;
   std::unique_ptr<TRuler> VertRuler_;
   std::unique_ptr<TLines> GuideV_;
@@ -166,6 +199,7 @@ private:
   std::unique_ptr<TLines> CutV_;
   std::unique_ptr<TLines> CutH_;
   TPicture Picture_;
+  TPictureLoad PictureLoad_;
 };
 
 }  // namespace zonemap

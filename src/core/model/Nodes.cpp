@@ -43,8 +43,9 @@ void TNodes::DrawHandle(int i) {
   canvas.SetPenStyle(0);
   canvas.SetBrushStyle(1);
   canvas.SetPenMode(TPenMode::Copy);
-  const int x = X(i) + TMap::Margin;
-  const int y = Y(i) + TMap::Margin;
+  const TPoint c = Owner_->Map().Transform().Centre(PointAt(i));
+  const int x = c.x;
+  const int y = c.y;
   canvas.Rectangle(x - HandleReach, y - HandleReach, x + HandleReach + 1, y + HandleReach + 1);
 }
 
@@ -52,14 +53,22 @@ void TNodes::DrawHandles() {
   for (int i = 0; i < Count(); ++i) DrawHandle(i);
 }
 
-int TNodes::HandleAt(int x, int y) const {
+int TNodes::HandleWithin(long long x, long long y) const {
+  const TSurfaceTransform& transform = Owner_->Map().Transform();
   for (int i = 0; i < Count(); ++i) {
     // In 64 bits: a far point must not wrap round into reach.
-    const long long dx = static_cast<long long>(x) - X(i);
-    const long long dy = static_cast<long long>(y) - Y(i);
+    const long long dx = x - transform.WideCentre(X(i));
+    const long long dy = y - transform.WideCentre(Y(i));
     if (std::llabs(dx) <= HandleReach && std::llabs(dy) <= HandleReach) return i;
   }
   return -1;
+}
+
+int TNodes::HandleAtSurface(TPoint s) const { return HandleWithin(s.x, s.y); }
+
+int TNodes::HandleAt(int x, int y) const {
+  const TSurfaceTransform& transform = Owner_->Map().Transform();
+  return HandleWithin(transform.WideCentre(x), transform.WideCentre(y));
 }
 
 void TNodes::BeginHandleDrag() {

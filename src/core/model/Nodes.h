@@ -18,7 +18,8 @@ class TArea;
 
 class TNodes final {
 public:
-  // Half the side of a handle square: a handle covers x-3..x+3 and y-3..y+3.
+  // Half the side of a handle square in screen pixels: a handle covers x-3..x+3 and
+  // y-3..y+3 round the middle of its point's pixel, at every zoom.
   static constexpr int HandleReach = 3;
 
   explicit TNodes(TArea& owner) : Owner_(&owner) {}
@@ -49,7 +50,10 @@ public:
   // The 7 by 7 square of point i in black on the owner's map canvas.
   void DrawHandle(int i);
   void DrawHandles();
-  // The first point within HandleReach of (x, y) in both axes; -1 when none.
+  // The first point whose handle holds the surface point s (within HandleReach in
+  // both axes); -1 when none.
+  int HandleAtSurface(TPoint s) const;
+  // The same with the pointer in the middle of the map pixel (x, y).
   int HandleAt(int x, int y) const;
 
   // Dragging handle i: the owner is unsettled and shows its rubber outline; each step
@@ -59,6 +63,9 @@ public:
   void EndHandleDrag();
 
 private:
+  // The first point whose handle's middle lies within HandleReach of (x, y), surface
+  // coordinates in 64 bits.
+  int HandleWithin(long long x, long long y) const;
   // An index outside the list is a caller's fault; it stops there rather than reading
   // past the points.
   TPoint& At(int i);

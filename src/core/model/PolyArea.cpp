@@ -81,17 +81,18 @@ void TPolyArea::Paint(TPenMode mode) {
   if (n < 2) return;
   TCanvas& canvas = Canvas();
   canvas.SetPenMode(mode);
+  // The vertices in the middle of their pixels.
+  std::vector<TPoint> shown;
+  shown.reserve(static_cast<std::size_t>(n));
+  const TSurfaceTransform& transform = Map().Transform();
+  for (int i = 0; i < n; ++i) shown.push_back(transform.Centre(points.PointAt(i)));
   if (Open_ || n >= MaxFilledVertices) {
     canvas.SetPenColor(0x000000);
-    canvas.MoveTo(points.X(0) + TMap::Margin, points.Y(0) + TMap::Margin);
-    for (int i = 1; i < n; ++i) canvas.LineTo(points.X(i) + TMap::Margin, points.Y(i) + TMap::Margin);
-    if (!Open_) canvas.LineTo(points.X(0) + TMap::Margin, points.Y(0) + TMap::Margin);
+    canvas.MoveTo(shown[0].x, shown[0].y);
+    for (std::size_t i = 1; i < shown.size(); ++i) canvas.LineTo(shown[i].x, shown[i].y);
+    if (!Open_) canvas.LineTo(shown[0].x, shown[0].y);
   } else {
-    std::vector<TPoint> shifted;
-    shifted.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-      shifted.push_back({points.X(i) + TMap::Margin, points.Y(i) + TMap::Margin});
-    canvas.Polygon(shifted);
+    canvas.Polygon(shown);
   }
   if (!Open_) TArea::Paint(mode);
 }

@@ -107,8 +107,8 @@ void TRectArea::Paint(TPenMode mode) {
   TCanvas& canvas = Canvas();
   canvas.SetPenMode(mode);
   // The canvas leaves out the far edges; the area covers them.
-  canvas.Rectangle(Left_ + TMap::Margin, Top_ + TMap::Margin, Right_ + TMap::Margin + 1,
-                   Bottom_ + TMap::Margin + 1);
+  const TRect span = Map().Transform().Span(Bounds());
+  canvas.Rectangle(span.Left, span.Top, span.Right, span.Bottom);
   TArea::Paint(mode);
 }
 

@@ -2,21 +2,51 @@
 
 #include <string>
 
-#include "model/Map.h"
+#include "model/SurfaceTransform.h"
 #include "platform/DrawingSurface.h"
 
 namespace zonemap {
 
-TRuler::TRuler(TDrawingSurface& strip, TDrawingSurface& view, bool vertical)
-    : Box_(&strip), View_(&view), Vertical_(vertical) {}
+namespace {
 
-void TRuler::SetScroll(int v) {
-  Scroll_ = v;
+// Labelled ticks at least this many screen pixels apart, room for "-1000".
+constexpr int LabelSpacing = 64;
+
+}  // namespace
+
+TRuler::TRuler(TDrawingSurface& strip, TDrawingSurface& view, const TSurfaceTransform& transform,
+               bool vertical)
+    : Box_(&strip),
+      View_(&view),
+      Transform_(&transform),
+      ScrollPos_(transform.ToSurface(0)),
+      Vertical_(vertical) {}
+
+TRuler::TRuler(TDrawingSurface& strip, TDrawingSurface& view, bool vertical)
+    : TRuler(strip, view, ActualSizeTransform(), vertical) {}
+
+int TRuler::Scroll() const { return Transform_->ToMap(ScrollPos_); }
+
+void TRuler::SetScroll(int v) { SetScrollPos(Transform_->ToSurface(v)); }
+
+void TRuler::SetScrollPos(int pos) {
+  ScrollPos_ = pos;
   if (Vertical_)
-    View_->SetVertScrollPos(v + TMap::Margin);
+    View_->SetVertScrollPos(pos);
   else
-    View_->SetHorzScrollPos(v + TMap::Margin);
+    View_->SetHorzScrollPos(pos);
   PaintRuler();
+}
+
+TRulerSteps TRuler::Steps() const {
+  // Labels 10, 20 or 50 times a power of ten apart, the nearest that leaves room.
+  const TZoom zoom = Transform_->Zoom();
+  for (long long label = 10;; label *= 10) {
+    for (const long long step : {label, 2 * label, 5 * label}) {
+      if (step * zoom.Num >= static_cast<long long>(LabelSpacing) * zoom.Den || step >= 100000)
+        return {static_cast<int>(step), static_cast<int>(step / 2), static_cast<int>(step / 10)};
+    }
+  }
 }
 
 void TRuler::SetMarker(int v) {
@@ -29,7 +59,7 @@ void TRuler::SetMarker(int v) {
 void TRuler::DrawMarker() {
   TCanvas& canvas = Box_->Canvas();
   canvas.SetPenMode(TPenMode::Not);
-  const int at = Origin + Marker_ - Scroll_;
+  const int at = Origin + Transform_->Centre(Marker_) - ScrollPos_;
   if (Vertical_) {
     canvas.MoveTo(0, at);
     canvas.LineTo(Box_->Width() - 5, at);
@@ -62,13 +92,14 @@ void TRuler::PaintRuler() {
   canvas.SetPenMode(TPenMode::Copy);
 
   const int length = Vertical_ ? height : width;
+  const TRulerSteps steps = Steps();
   // Division truncates towards zero, also left of the picture where Scroll is negative.
-  const int first = Scroll_ / 10;
-  const int last = (Scroll_ + length) / 10;
+  const int first = Scroll() / steps.Tick;
+  const int last = Transform_->ToMap(ScrollPos_ + length) / steps.Tick;
   for (int k = first; k <= last; ++k) {
-    const int v = 10 * k;
-    const int s = v + Origin - Scroll_;
-    const int tick = v % 100 == 0 ? 10 : (v % 50 == 0 ? 7 : 4);
+    const int v = steps.Tick * k;
+    const int s = Origin + Transform_->Centre(v) - ScrollPos_;
+    const int tick = v % steps.Label == 0 ? 10 : (v % steps.Half == 0 ? 7 : 4);
     if (Vertical_) {
       canvas.MoveTo(width, s);
       canvas.LineTo(width - tick, s);
@@ -76,7 +107,7 @@ void TRuler::PaintRuler() {
       canvas.MoveTo(s, height);
       canvas.LineTo(s, height - tick);
     }
-    if (v % 100 == 0) {
+    if (v % steps.Label == 0) {
       const std::string label = std::to_string(v);
       const int half = canvas.TextExtent(label).Width / 2;
       if (Vertical_)

@@ -21,10 +21,18 @@ int ViewEdge(const TMap& map, TRulerSide strip) {
   return strip == TRulerSide::LeftStrip ? map.HorzRuler().Scroll() : map.VertRuler().Scroll();
 }
 
-// A new line never starts before the first map coordinate in view.
+// The view's scroll position across those lines, in surface coordinates.
+int ViewScrollPos(const TMap& map, TRulerSide strip) {
+  return strip == TRulerSide::LeftStrip ? map.HorzRuler().ScrollPos()
+                                        : map.VertRuler().ScrollPos();
+}
+
+// The map pixel under the pointer; a new line never starts before the first map
+// coordinate in view.
 int PulledPosition(const TMap& map, TRulerSide strip, int x, int y) {
   const int edge = ViewEdge(map, strip);
-  return MaxInt(Across(strip, x, y) + edge - RulerStripToView, edge);
+  const int at = Across(strip, x, y) - RulerStripToView + ViewScrollPos(map, strip);
+  return MaxInt(map.Transform().ToMap(at), edge);
 }
 
 // The list of the line this strip is pulling, or null when it pulls none.
@@ -45,6 +53,7 @@ void RulerMouseDown(TMap* map, TRulerSide strip, TMouseButton button, int x, int
   const bool guide = button == TMouseButton::Left;
   TLines& lines = strip == TRulerSide::LeftStrip ? (guide ? map->GuideV() : map->CutV())
                                                   : (guide ? map->GuideH() : map->CutH());
+  map->BeginLineStep(lines, "Add");
   map->DragTarget = &lines;
   map->DragMode = TMap::ModeLine;
   lines.PullLine(PulledPosition(*map, strip, x, y));
@@ -66,6 +75,7 @@ void RulerMouseUp(TMap* map, TRulerSide strip, int x, int y) {
   lines->EndDrag(Across(strip, x, y) - RulerStripToView < 0);
   map->DragMode = 0;
   map->Redraw();
+  map->EndLineStep();
 }
 
 }  // namespace zonemap

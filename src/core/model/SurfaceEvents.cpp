@@ -9,6 +9,13 @@
 
 namespace zonemap {
 
+std::string PointerPositionText(const TMap& map, int x, int y) {
+  const TPoint p = map.ToMap({x, y});
+  char text[48];
+  std::snprintf(text, sizeof text, "( %d , %d )", p.x, p.y);
+  return text;
+}
+
 void TSurfaceEvents::MouseDown(TMap* map, TShiftState shift, int x, int y) {
   if (Doc_->Busy() || !map) return;
   zonemap::MouseDown(*map, shift, x, y);
@@ -23,9 +30,7 @@ void TSurfaceEvents::MouseMove(TMap* map, TShiftState shift, int x, int y) {
     return;
   }
   if (!map) return;
-  char text[48];
-  std::snprintf(text, sizeof text, "( %d , %d )", x - TMap::Margin, y - TMap::Margin);
-  Doc_->MainHooks().SetStatusText(0, text);
+  Doc_->MainHooks().SetStatusText(0, PointerPositionText(*map, x, y));
   zonemap::MouseMove(*map, shift, x, y);
 }
 

@@ -6,6 +6,7 @@
 // these with the current map (null when there is none) and surface coordinates.
 
 #include <optional>
+#include <string>
 
 #include "base/Geometry.h"
 #include "model/Editing.h"
@@ -15,6 +16,10 @@ namespace zonemap {
 
 class TDocLink;
 class TMap;
+
+// "( x , y )": the map pixel under the surface point (x, y), as the first status panel
+// shows it.
+std::string PointerPositionText(const TMap& map, int x, int y);
 
 class TSurfaceEvents {
 public:

@@ -124,6 +124,18 @@ TPicture ReadFrame(GifFileType* gif, int transparent, const TPictureProgress& pr
 
 }  // namespace
 
+bool IsGif(std::string_view bytes) {
+  return bytes.substr(0, 6) == "GIF87a" || bytes.substr(0, 6) == "GIF89a";
+}
+
+std::optional<TPictureSize> GifHeaderSize(std::string_view bytes) {
+  if (!IsGif(bytes) || bytes.size() < 10) return std::nullopt;
+  auto little = [&](std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+  };
+  return TPictureSize{little(6), little(8)};
+}
+
 TPicture DecodeGif(std::string_view bytes, const TPictureProgress& progress) {
   TByteReader reader{bytes};
   int error = 0;

@@ -40,18 +40,9 @@ int TableSize(int needed) {
   return size;
 }
 
-int LargestIndex(const TPicture& bitmap) {
-  int largest = 0;
-  for (int y = 0; y < bitmap.Height(); ++y)
-    for (std::uint8_t index : bitmap.Row(y)) largest = std::max<int>(largest, index);
-  return largest;
-}
-
 TColorMap MakeColorMap(const TPicture& bitmap) {
   const std::vector<TRgb>& palette = bitmap.Palette();
-  int needed = std::max(static_cast<int>(palette.size()), LargestIndex(bitmap) + 1);
-  needed = std::max(needed, bitmap.TransparentIndex() + 1);
-  std::vector<GifColorType> colours(static_cast<std::size_t>(TableSize(needed)),
+  std::vector<GifColorType> colours(static_cast<std::size_t>(TableSize(PaletteEntriesNeeded(bitmap))),
                                     GifColorType{0, 0, 0});
   for (std::size_t i = 0; i < palette.size(); ++i)
     colours[i] = {palette[i].R, palette[i].G, palette[i].B};

@@ -96,6 +96,36 @@ bool Decode(TJpegJob& job) {
 
 }  // namespace
 
+bool IsJpeg(std::string_view bytes) { return bytes.substr(0, 3) == "\xFF\xD8\xFF"; }
+
+std::optional<TPictureSize> JpegHeaderSize(std::string_view bytes) {
+  if (!IsJpeg(bytes)) return std::nullopt;
+  auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  auto big = [&](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (byte(at) != 0xFF) return std::nullopt;
+    const int marker = byte(at + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame before the data
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {   // markers without length
+      at += 2;
+      continue;
+    }
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                       marker != 0xCC;
+    if (frame) {
+      if (at + 9 > bytes.size()) return std::nullopt;
+      return TPictureSize{big(at + 7), big(at + 5)};
+    }
+    at += 2 + static_cast<std::size_t>(big(at + 2));
+  }
+  return std::nullopt;
+}
+
 TPicture DecodeJpeg(std::string_view bytes, const TPictureProgress& progress) {
   auto job = std::make_unique<TJpegJob>();
   job->Bytes = bytes;

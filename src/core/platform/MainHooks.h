@@ -21,6 +21,7 @@ enum class TCheckItem {
   ObjectList,        // "Object &List"
   AreaInspector,     // "Area &Inspector"
   HtmlSource,        // "&HTMLSource"
+  PixelGrid,         // "Pi&xel Grid"
   HelpEnglish,       // "&English"
   HelpRussian,       // "&Russian"
 };
@@ -38,6 +39,8 @@ struct TWindowPlace {
 
 // Dialog check boxes whose state lasts from one run to the next.
 enum class TStoredCheckBox { MapSettingsPreview, MapSettingsStretch };
+
+inline constexpr int PictureStatusPanel = 2;
 
 class TMainHooks {
 public:
@@ -74,7 +77,8 @@ public:
   }
 
   // The document. Panels of the status bar count from 0: 0 shows the pointer position,
-  // 1 the wait note and the selected area.
+  // 1 the wait note and the selected area, 2 (PictureStatusPanel) why the active map's
+  // picture is not shown.
   virtual void SetCaption(const std::string& /*caption*/) {}
   // "&Save" and the "Save HTML" button.
   virtual void SetSaveEnabled(bool /*enabled*/) {}

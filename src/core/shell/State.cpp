@@ -100,6 +100,7 @@ void TState::Load() {
   SetHtmlVisible(Ini.ReadBool("View", "HTML", true));
   SetGuidesVisible(Ini.ReadBool("View", "Guide", true));
   SetCutlinesVisible(Ini.ReadBool("View", "Cut", true));
+  SetPixelGrid(Ini.ReadBool("View", "PixelGrid", true));
 
   auto readPlace = [this](const char* section, TWindowPlace place) {
     place.Top = Ini.ReadInteger(section, "Top", place.Top);
@@ -171,6 +172,7 @@ void TState::Save() {
   Ini.WriteBool("View", "HTML", HtmlVisible);
   Ini.WriteBool("View", "Guide", GuidesVisible);
   Ini.WriteBool("View", "Cut", CutlinesVisible);
+  Ini.WriteBool("View", "PixelGrid", PixelGrid);
 
   // Without a window there is no place to tell, and the file keeps the one it has.
   auto writePlace = [this](const char* section, TPlacedWindow window) {
@@ -273,6 +275,12 @@ void TState::SetCutlinesVisible(bool v) {
   if (v == CutlinesVisible) return;
   CutlinesVisible = v;
   Main().SetChecked(TCheckItem::Cutlines, v);
+}
+
+void TState::SetPixelGrid(bool v) {
+  if (v == PixelGrid) return;
+  PixelGrid = v;
+  Main().SetChecked(TCheckItem::PixelGrid, v);
 }
 
 void TState::SetRulersVisible(bool v) {

@@ -52,6 +52,7 @@ public:
   void SetGuidesVisible(bool v);
   void SetCutlinesVisible(bool v);
   void SetRulersVisible(bool v);
+  void SetPixelGrid(bool v);
   // 1 arrow, 2 rectangle, 3 circle, 4 polygon; other values mark no tool.
   void SetTool(std::uint8_t t);
   // These always act. A tool window shows only while the Images page is active.
@@ -81,6 +82,8 @@ public:
   bool RulersVisible = true;
   bool GuidesVisible = false;
   bool CutlinesVisible = false;
+  // The faint lines between the map's pixels when it is zoomed in far enough.
+  bool PixelGrid = true;
   bool Snap = false;
   TAttrList MapAttributes;  // extra IMG attributes of new maps
   std::uint8_t Tool = 0;    // 1 arrow, 2 rectangle, 3 circle, 4 polygon

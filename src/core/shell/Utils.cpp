@@ -85,19 +85,6 @@ bool StripCommonDirs(std::string_view& target, std::string_view& base) {
   return removed;
 }
 
-// scheme ":" as in http:, file:, mailto:.
-bool HasUrlScheme(std::string_view text) {
-  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.empty() || !isAlpha(text[0])) return false;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ':') return true;
-    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
-  }
-  return false;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
 // A decimal integer after optional blanks, with an optional sign, and nothing after it.
@@ -124,6 +111,18 @@ bool IsNameChar(char c) {
 }
 
 }  // namespace
+
+bool HasUrlScheme(std::string_view text) {
+  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !isAlpha(text[0])) return false;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':') return true;
+    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return false;
+}
 
 TColor ColorFromName(std::string_view name, TColor defaultValue) {
   for (const TNamedColor& color : ColorTable)

@@ -35,6 +35,8 @@ std::span<const std::string_view> BrushStyleNames();
 std::string MakeRelativePath(std::string_view target, std::string_view baseDir);
 // The reverse: a path starting with "/" or a text with a URL scheme is already absolute.
 std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir);
+// The text starts with a URL scheme and ":" (http:, file:, mailto: ...).
+bool HasUrlScheme(std::string_view text);
 
 // The file name without folder and extension: /img/logo.gif gives logo.
 std::string FileStem(std::string_view path);

@@ -16,6 +16,7 @@
 #include "dialogs/LookCombo.h"
 #include "dialogs/LookExample.h"
 #include "document/DocLink.h"
+#include "document/EditLog.h"
 #include "help/Help.h"
 #include "model/Layer.h"
 #include "platform/QtText.h"
@@ -126,6 +127,7 @@ void TALayerSet::Activate() {
 void TALayerSet::OkButtonClick() {
   if (!TargetLayer_) return;
   TLayer& layer = *TargetLayer_;
+  TEditStep step(layer.Doc().EditLog(), "Layer Settings", layer, TEditScope::Own);
   // A refused name shows its message and keeps the old one; the rest still goes in.
   layer.Rename(ToBytes(NameEdit_->text()));
   layer.SetVisible(VisibleBox_->isChecked());

@@ -18,6 +18,7 @@
 #include "dialogs/LookCombo.h"
 #include "dialogs/LookExample.h"
 #include "document/DocLink.h"
+#include "document/EditLog.h"
 #include "help/Help.h"
 #include "help/HelpTopics.h"
 #include "model/Lines.h"
@@ -158,6 +159,9 @@ bool TALinesSetup::ShowFor(TMap& map) {
   EnableButtons(Horz_);
   EnableButtons(Vert_);
 
+  // What the dialog does to the lines until it closes is one step; a cancel leaves none.
+  TEditStep step(map.Doc().EditLog(), IsCut_ ? "Cutlines Setup" : "Guidelines Setup", map,
+                 TEditScope::Own);
   return exec() == QDialog::Accepted;
 }
 

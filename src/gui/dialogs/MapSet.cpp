@@ -23,6 +23,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "document/DocLink.h"
+#include "document/EditLog.h"
 #include "help/Help.h"
 #include "inspector/AttrRows.h"
 #include "model/Map.h"
@@ -387,6 +388,8 @@ void TAMapSet::FocusOn(QWidget& page, QWidget& field) {
 void TAMapSet::OkButtonClick() {
   if (!TargetMap_) return;
   TMap& map = *TargetMap_;
+  // All pages at once are one step, also when a check below stops it half way.
+  TEditStep step(map.Doc().EditLog(), "Map Settings", map, TEditScope::Own, TStepKind::Page);
   // The cell being typed counts, as if the grid had lost the focus.
   OtherGrid_->StoreCell();
 

@@ -21,6 +21,7 @@
 
 #include "dialogs/DialogFrame.h"
 #include "document/Doc.h"
+#include "document/Edits.h"
 #include "document/Sync.h"
 #include "help/Help.h"
 #include "model/Map.h"
@@ -406,17 +407,13 @@ void TANewMap::OkButtonClick() {
       return;
     }
     // The map is for the source last taken over; the typed size wins over the picture's.
-    TMap& map = AddMapForImage(doc, LoadedSource_);
-    map.SetWidth(w);
-    map.SetHeight(h);
-    Made_ = &map;
+    Made_ = &NewMapForImage(doc, LoadedSource_, w, h);
   } else {
     const int row = Grid_->currentRow();
     if (row >= 0 && row < static_cast<int>(Rows_.size()))
-      Made_ = CreateMapFromImgTag(doc, Rows_[static_cast<std::size_t>(row)].Range);
+      Made_ = NewMapFromImgTag(doc, Rows_[static_cast<std::size_t>(row)].Range);
   }
   // The empty row of a page without free images makes nothing, and changes nothing.
-  if (Made_) doc.SetModified(true);
   accept();
 }
 

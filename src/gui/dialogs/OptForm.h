@@ -34,7 +34,9 @@ class TAOpt final : public QDialog {
 
 public:
   static constexpr std::string_view HrefFilter =
-      " (*.html,*.htm,*.gif,*.jpg)|*.html;*.htm;*.gif;*.jpg|All fles(*.*)|*.*";
+      " (*.html,*.htm,*.gif,*.jpg,*.jpeg,*.png,*.webp)|*.html;*.htm;*.gif;*.jpg;*.jpeg;*.png;*.webp|"
+      "Pictures (*.gif *.jpg *.jpeg *.png *.webp)|*.gif;*.jpg;*.jpeg;*.png;*.webp|"
+      "All fles(*.*)|*.*";
 
   explicit TAOpt(QWidget* parent = nullptr);
   ~TAOpt() override;

@@ -6,7 +6,7 @@ namespace zonemap {
 
 namespace {
 
-constexpr std::array<THelpTopic, 13> Topics{{
+constexpr std::array<THelpTopic, 14> Topics{{
     {htMainWindow, "main-window.html", "The main window", "Главное окно",
      "main window; menus; tool bar; Images page; HTML Source page; map tabs; status bar"},
     {htInspectorProperties, "inspector-properties.html", "Area Inspector: Properties",
@@ -36,6 +36,8 @@ constexpr std::array<THelpTopic, 13> Topics{{
      "Одинарные кавычки в значениях атрибутов", "single quotes; quotes; attribute values"},
     {htOverwriteAttr, "overwriting-attributes.html", "Overwriting an attribute",
      "Замена значения атрибута", "overwriting attributes; attribute values"},
+    {htCheckPage, "check-page.html", "Checking a page", "Проверка страницы",
+     "check page; findings; ALT; accessibility; broken links; responsive SVG; preview in browser"},
 }};
 
 constexpr THelpTopic Contents{0, "contents.html", "Contents", "Содержание", "contents; topics"};

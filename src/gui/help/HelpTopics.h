@@ -24,6 +24,7 @@ enum THelpTopicNumber : int {
   htDoubleQuotes = 43,
   htSingleQuotes = 44,
   htOverwriteAttr = 45,
+  htCheckPage = 46,
 };
 
 struct THelpTopic {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "document/Doc.h"
+#include "document/Edits.h"
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Map.h"
@@ -180,7 +181,7 @@ void TAList::TreeEdited(QTreeWidgetItem* item) {
   const TTreeItem handle = Mirror_->HandleOf(item);
   const std::string typed = ToBytes(item->text(0));
   // Typing an area's default label takes its ID away.
-  node->Rename(typed == node->DisplayName() ? std::string() : typed);
+  RenameNode(*node, typed == node->DisplayName() ? std::string() : typed);
   // A refused name puts the old label back.
   if (const TNodeData* now = NodeOf(Mirror_->ItemOf(handle)))
     Mirror_->SetText(handle, now->Name().empty() ? now->DisplayName() : now->Name());
@@ -210,9 +211,9 @@ void TAList::TreeDragDrop(QTreeWidgetItem* target) {
   // Onto a node of its own level: right after it, under its parent. Onto the level
   // above: first under that node.
   if (over->Level() == dragged->Level())
-    dragged->MoveAfter(*over->Parent(), over);
+    MoveNode(*dragged, *over->Parent(), over);
   else
-    dragged->MoveAfter(*over, nullptr);
+    MoveNode(*dragged, *over, nullptr);
   // Selected again, in its new place or, refused, in its old one.
   if (TNodeData* node = NodeOf(Mirror_->ItemOf(handle))) node->SetActive(true);
 }
@@ -258,7 +259,7 @@ void TAList::Layer1Click() {
   if (!doc || doc->Busy()) return;
   // The map the user works on, whatever item was pressed.
   if (auto* map = dynamic_cast<TMap*>(doc->ActiveMap()))
-    map->NewLayer();
+    NewLayer(*map);
   else
     MsgNoImageForLayer();
 }
@@ -269,13 +270,10 @@ void TAList::Delete1Click() {
   if (!doc || doc->Busy() || !node) return;
   if (auto* map = dynamic_cast<TMap*>(node)) {
     if (Hooks_.ConfirmDeleteMap) Hooks_.ConfirmDeleteMap(*map);
-  } else if (node->Level() == LayerLevel) {
-    node->DeleteTree(LayerLevel);
-    // A layer's own delete hooks do not mark the document; the change is one all the
-    // same, as with the main window's command.
-    doc->SetModified(true);
-  } else if (node->Level() == AreaLevel) {
-    node->DeleteTree(AreaLevel);
+  } else if (auto* layer = dynamic_cast<TLayer*>(node)) {
+    DeleteLayer(*layer);
+  } else if (auto* area = dynamic_cast<TArea*>(node)) {
+    DeleteArea(*area);
   }
   doc->EnsureActiveMap();
 }

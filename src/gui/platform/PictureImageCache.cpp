@@ -37,6 +37,7 @@ TPictureImageCache::TKey TPictureImageCache::KeyOf(const TPicture& picture) {
   std::uint64_t hash = Mix(0, static_cast<std::uint64_t>(picture.TransparentIndex() + 1));
   for (const TRgb& colour : picture.Palette())
     hash = Mix(hash, (std::uint64_t{colour.R} << 16) | (std::uint64_t{colour.G} << 8) | colour.B);
+  hash = HashBytes(hash, picture.PaletteAlpha());
   for (int y = 0; y < picture.Height(); ++y) hash = HashBytes(hash, picture.Row(y));
   key.Contents = hash;
   return key;
@@ -50,8 +51,15 @@ QImage TPictureImageCache::Convert(const TPicture& picture) {
     const std::span<std::uint32_t> line(reinterpret_cast<std::uint32_t*>(image.scanLine(y)),
                                         static_cast<std::size_t>(picture.Width()));
     picture.ArgbRow(y, line);
-    for (std::uint32_t& pixel : line)
-      if ((pixel >> 24) == 0) pixel = 0xFFFFFFFFu;
+    for (std::uint32_t& pixel : line) {
+      const std::uint32_t alpha = pixel >> 24;
+      if (alpha == 0xFF) continue;
+      const TRgb colour = OverBackground({static_cast<std::uint8_t>(pixel >> 16),
+                                          static_cast<std::uint8_t>(pixel >> 8),
+                                          static_cast<std::uint8_t>(pixel)},
+                                         static_cast<int>(alpha));
+      pixel = 0xFF000000u | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) | colour.B;
+    }
   }
   return image;
 }

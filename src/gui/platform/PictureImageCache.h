@@ -24,8 +24,8 @@ public:
 
   // The picture as an opaque image: of the target size when that can be kept, else of
   // the picture's own size (the caller scales it into the target). Transparent pixels
-  // are white, the colour of the surface under a picture, so that nothing drawn before
-  // shows through. A null image for an empty picture or an empty target.
+  // are drawn over PictureBackground, the colour of the surface under a picture, so
+  // that nothing drawn before shows through. A null image for an empty picture or an empty target.
   const QImage& Image(const TPicture& picture, QSize target);
 
   // How many times a picture was converted from its pixels.
@@ -36,7 +36,7 @@ private:
   struct TKey {
     int Width = 0;
     int Height = 0;
-    TPictureFormat Format = TPictureFormat::None;
+    TPixelFormat Format = TPixelFormat::None;
     std::uint64_t Contents = 0;
     friend bool operator==(const TKey&, const TKey&) = default;
   };

@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <vector>
 #include <utility>
 
 #include "platform/Picture.h"
@@ -248,15 +249,51 @@ void TQtCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TPicture& pict
   const QRect target = SpanRect(x1, y1, x2, y2);
   if (target.isEmpty() || picture.Empty() || Painted_.Image.isNull()) return;
   // Nothing of the picture in view: no need to look at its pixels at all.
-  if (!target.intersects(View_)) return;
-  const QImage& image = Pictures_.Image(picture, target.size());
+  const QRect shown = target & View_;
+  if (shown.isEmpty()) return;
+  const QSize own(picture.Width(), picture.Height());
+  const QImage& image = Pictures_.Image(picture, own);
   if (image.isNull()) return;
-  QPainter* const painter = Begin(false);
-  if (!painter) return;
-  if (image.size() == target.size())
+  if (image.size() == target.size()) {
+    QPainter* const painter = Begin(false);
+    if (!painter) return;
     painter->drawImage(target.topLeft(), image);
-  else
-    painter->drawImage(target, image);
+    Done();
+    return;
+  }
+  // Scaled, only the part in view is made: a zoomed picture would be far too large to
+  // keep whole. Surface pixel x shows picture column (x - left) * width / target width,
+  // rounded down, the nearest pixel, so that enlarged pixels stay crisp and each one
+  // covers exactly the surface pixels of its map pixel.
+  Painted_.End();
+  const auto sources = [](int from, int count, int origin, int ownLength, int targetLength) {
+    std::vector<int> at(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+      at[static_cast<std::size_t>(i)] = static_cast<int>(
+          (static_cast<long long>(from + i - origin) * ownLength) / targetLength);
+    return at;
+  };
+  const std::vector<int> columns =
+      sources(shown.left(), shown.width(), target.left(), own.width(), target.width());
+  const std::vector<int> rows =
+      sources(shown.top(), shown.height(), target.top(), own.height(), target.height());
+  QImage& into = Painted_.Image;
+  const int dx = shown.left() - View_.left();
+  const int dy = shown.top() - View_.top();
+  int lastRow = -1;
+  for (int j = 0; j < shown.height(); ++j) {
+    auto* line = reinterpret_cast<QRgb*>(into.scanLine(dy + j)) + dx;
+    const int row = rows[static_cast<std::size_t>(j)];
+    if (row == lastRow) {
+      // The same picture row as the line above: a copy of it.
+      const auto* above = reinterpret_cast<const QRgb*>(into.constScanLine(dy + j - 1)) + dx;
+      std::copy(above, above + shown.width(), line);
+      continue;
+    }
+    lastRow = row;
+    const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    for (int i = 0; i < shown.width(); ++i) line[i] = source[columns[static_cast<std::size_t>(i)]];
+  }
   Done();
 }
 

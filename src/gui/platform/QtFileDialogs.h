@@ -23,9 +23,11 @@ public:
       "HTML document  (*.html,*.htm)|*.html;*.htm|"
       "All files (*.*)|*.*";
   static constexpr std::string_view PictureFilter =
-      "Internet imiges (*.gif,*.jpg,*.jpeg)|*.jpg;*.jpeg;*.gif|"
+      "Pictures (*.gif *.jpg *.jpeg *.png *.webp)|*.gif;*.jpg;*.jpeg;*.png;*.webp|"
       "Gif files(*.gif)|*.gif|"
       "Jpeg Imiges (*.jpg,*.jpeg)|*.jpg;*.jpeg|"
+      "PNG files (*.png)|*.png|"
+      "WebP files (*.webp)|*.webp|"
       "All files (*.*)|*.*";
 
   // The dialogs are modal to the owner (null: the whole application).

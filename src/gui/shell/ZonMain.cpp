@@ -30,6 +30,7 @@
 #include "dialogs/OptForm.h"
 #include "document/Cutting.h"
 #include "document/Doc.h"
+#include "document/Edits.h"
 #include "help/Help.h"
 #include "help/HelpViewer.h"
 #include "inspector/Insp.h"
@@ -38,6 +39,7 @@
 #include "model/Editing.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "model/SurfaceEvents.h"
 #include "objectlist/ListForm.h"
 #include "objectlist/ListTree.h"
 #include "platform/FileError.h"
@@ -52,11 +54,14 @@
 #include "shell/AdvStatusBar.h"
 #include "shell/ImagesPage.h"
 #include "shell/Messages.h"
+#include "shell/PageTools.h"
 #include "shell/Progress.h"
 #include "shell/State.h"
 #include "shell/Rulers.h"
 #include "shell/ToolGlyphs.h"
 #include "shell/ToolWindowPlaces.h"
+#include "shell/UndoCommands.h"
+#include "shell/ZoomCommands.h"
 #include "source/SourcePage.h"
 #include "source/UserPageChange.h"
 
@@ -96,6 +101,10 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   CreatePopups();
   CreateImagesPage();
   CreateStatusBar();
+  // The zoom panel stands beside the pointer position, before the second panel.
+  Zoom_ = new TZoomCommands(*TabPicture_, *ViewMenu_, *StatusBar_, 1,
+                            {[this] { return CurrentMap(); }, [this] { return Busy(); },
+                             [this] { return IsHtmlPage(); }});
 
   PlatformScope_ = std::make_unique<TPlatformScope>(&MessageUi_, this, ProgressBar_);
   SavedPictureProgress_ =
@@ -231,7 +240,9 @@ void TA::CreateToolBar() {
   connect(ToolGroup_, &QButtonGroup::idClicked, this, [this](int id) { ToolClick(id); });
   connect(HelpButton_, &QToolButton::clicked, this, [] { ShowHelpContents(); });
   // The page checks the active page and Busy itself.
-  connect(UndoButton_, &QToolButton::clicked, this, [this] { TabHtml_->Undo(); });
+  connect(UndoButton_, &QToolButton::clicked, this, [this] {
+    if (Undo_) Undo_->Undo(IsHtmlPage());
+  });
   connect(CutButton_, &QToolButton::clicked, this, [this] { TabHtml_->Cut(); });
   connect(CopyButton_, &QToolButton::clicked, this, [this] { TabHtml_->Copy(); });
   connect(PasteButton_, &QToolButton::clicked, this, [this] { TabHtml_->Paste(); });
@@ -279,7 +290,11 @@ void TA::CreateMenus() {
   on(ExitItem_, &TA::ExitClick);
 
   QMenu& edit = *bar.addMenu(QStringLiteral("&Edit"));
-  UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change of the HTML source");
+  UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change");
+  RedoItem_ = AddItem(edit, "RedoItem", "&Redo", "Does the change undone last again");
+  UndoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  RedoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   CutItem_ = AddItem(edit, "CutItem", "Cu&t", "Cuts the selected text");
   CopyItem_ = AddItem(edit, "CopyItem", "&Copy", "Copies the selected text");
   PasteItem_ = AddItem(edit, "PasteItem", "&Paste", "Pastes the text of the clipboard");
@@ -300,7 +315,12 @@ void TA::CreateMenus() {
   DeleteAreaItem_ = AddItem(edit, "DeleteAreaItem", "Delete Are&a", "Deletes the selected area");
   DeleteAreaItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
   // The HTML Source page checks the active page and Busy itself.
-  connect(UndoItem_, &QAction::triggered, this, [this] { TabHtml_->Undo(); });
+  connect(UndoItem_, &QAction::triggered, this, [this] {
+    if (Undo_) Undo_->Undo(IsHtmlPage());
+  });
+  connect(RedoItem_, &QAction::triggered, this, [this] {
+    if (Undo_) Undo_->Redo(IsHtmlPage());
+  });
   connect(CutItem_, &QAction::triggered, this, [this] { TabHtml_->Cut(); });
   connect(CopyItem_, &QAction::triggered, this, [this] { TabHtml_->Copy(); });
   connect(PasteItem_, &QAction::triggered, this, [this] { TabHtml_->Paste(); });
@@ -312,6 +332,7 @@ void TA::CreateMenus() {
   on(DeleteAreaItem_, &TA::DeleteAreaClick);
 
   QMenu& view = *bar.addMenu(QStringLiteral("&View"));
+  ViewMenu_ = &view;
   RulersItem_ = AddItem(view, "RulersItem", "&Rulers", "Shows or hides the rulers");
   InspItem_ = AddItem(view, "InspItem", "Area &Inspector", "Shows or hides the Area Inspector");
   ListItem_ = AddItem(view, "ListItem", "Object &List", "Shows or hides the Object List");
@@ -406,6 +427,9 @@ void TA::CreateMenus() {
   connect(HowToUseHelpItem_, &QAction::triggered, this, [] { ShowHelpOnHelp(); });
   connect(EnglishItem_, &QAction::triggered, this, [this] { HelpLangClick(1); });
   connect(RussianItem_, &QAction::triggered, this, [this] { HelpLangClick(2); });
+
+  // The page as visitors get it: File › Export, File › Preview in Browser, Area › Check Page.
+  PageTools_ = new TPageTools(*this, file, *CutMapItem_, area);
 }
 
 void TA::CreatePopups() {
@@ -486,10 +510,12 @@ void TA::CreateStatusBar() {
   setStatusBar(StatusBar_);
   StatusBar_->AddPanel(PositionPanelWidth);
   StatusBar_->AddPanel(-1);
+  // Why the active map's picture is not shown (PictureStatusPanel).
+  StatusBar_->AddPanel(-1);
   ProgressBar_ = new TQtProgressBar(StatusBar_);
   ProgressBar_->setObjectName(QStringLiteral("ProgressBar"));
   // Over the second panel, 2 pixels from the bar's top.
-  ProgressBar_->setGeometry(PositionPanelWidth + 4, 2, 150, 16);
+  ProgressBar_->setGeometry(PositionPanelWidth + TZoomCommands::PanelWidth + 8, 2, 150, 16);
   Progress_ = std::make_unique<TProgress>(*ProgressBar_);
 }
 
@@ -534,6 +560,8 @@ void TA::StartDocument(TQtTreeMirror& mirror, const std::string& fileToOpen) {
   TabHtml_->SetDocument(Doc_.get());
   InspCtl_ = std::make_unique<TInsp>(*Doc_, *InspWindow_);
   Doc_->SetInspector(InspCtl_.get());
+  Undo_ = std::make_unique<TUndoCommands>(*Doc_, *TabHtml_, *UndoItem_, *RedoItem_,
+                                          *UndoButton_, [this] { UpdateCommands(); });
 
   StateScope_ = std::make_unique<TStateScope>();
   State().Load();
@@ -583,6 +611,7 @@ void TA::StopDocument() {
     ShowFileError(error);
   }
   StateScope_.reset();
+  Undo_.reset();
   if (Doc_) Doc_->SetInspector(nullptr);
   InspCtl_.reset();
   TabHtml_->SetDocument(nullptr);
@@ -638,6 +667,8 @@ TArea* TA::CurrentArea() const {
   return layer ? layer->ActiveArea() : nullptr;
 }
 
+TZoomCommands& TA::ZoomCommands() const { return *Zoom_; }
+
 bool TA::Busy() const { return Doc_ && Doc_->Busy(); }
 
 void TA::Enable(QAction* item, bool enabled) { item->setEnabled(enabled); }
@@ -656,9 +687,9 @@ void TA::UpdateCommands() {
   const TLayer* l = CurrentLayer();
   const TArea* a = CurrentArea();
 
-  for (QAction* item : {UndoItem_, CutItem_, CopyItem_, PasteItem_}) Enable(item, h);
-  for (QToolButton* button : {UndoButton_, CutButton_, CopyButton_, PasteButton_})
-    Enable(button, h);
+  for (QAction* item : {CutItem_, CopyItem_, PasteItem_}) Enable(item, h);
+  for (QToolButton* button : {CutButton_, CopyButton_, PasteButton_}) Enable(button, h);
+  if (Undo_) Undo_->Update(h);
 
   for (QAction* item : {ToFrontItem_, ToBackItem_, ForwardOneItem_, BackOneItem_})
     Enable(item, a != nullptr);
@@ -681,6 +712,7 @@ void TA::UpdateCommands() {
   Enable(PopLayerSettingsItem_, l != nullptr);
   Enable(DeleteLayerItem_, l && !h);
   Enable(PopDeleteLayerItem_, l && !h);
+  if (Zoom_) Zoom_->Update();
 }
 
 // ---------------------------------------------------------------------------------
@@ -728,6 +760,9 @@ void TA::SetChecked(TCheckItem item, bool checked) {
       InspButton_->setChecked(checked);
       break;
     case TCheckItem::HtmlSource: HtmlSourceItem_->setChecked(checked); break;
+    case TCheckItem::PixelGrid:
+      if (Zoom_) Zoom_->SetPixelGridChecked(checked);
+      break;
     case TCheckItem::HelpEnglish: EnglishItem_->setChecked(checked); break;
     case TCheckItem::HelpRussian: RussianItem_->setChecked(checked); break;
   }
@@ -909,7 +944,7 @@ void TA::NewLayerClick() {
     return;
   }
   // The new layer is named and styled at once.
-  LayerSet_->ShowFor(map->NewLayer());
+  LayerSet_->ShowFor(NewLayer(*map));
 }
 
 void TA::DeleteMapClick() {
@@ -924,8 +959,7 @@ void TA::ConfirmDeleteMap(TMap* map) {
   question.Buttons = mbYes | mbNo;
   if (Platform().Messages->Show(question) != TMsgResult::Yes) return;
   Doc_->BeginWait();
-  map->DeleteTree(map->Level());
-  Doc_->SetModified(true);
+  DeleteMap(*map);
   Doc_->EndWait();
   UpdateCommands();
   if (TMap* next = Tabs_->TabMap(Tabs_->TabIndex())) next->SetActive(true);
@@ -940,15 +974,14 @@ void TA::DeleteLayerClick() {
   question.Buttons = mbYes | mbNo;
   if (Platform().Messages->Show(question) != TMsgResult::Yes) return;
   Doc_->BeginWait();
-  layer->DeleteTree(layer->Level());
-  Doc_->SetModified(true);
+  DeleteLayer(*layer);
   Doc_->EndWait();
   UpdateCommands();
 }
 
 void TA::DeleteAreaClick() {
   if (Busy() || IsHtmlPage()) return;
-  if (TArea* area = CurrentArea()) area->DeleteTree(area->Level());
+  if (TArea* area = CurrentArea()) DeleteArea(*area);
 }
 
 // The check marks of the items below follow the settings; Qt has toggled the clicked
@@ -995,12 +1028,12 @@ void TA::SnapClick() {
 
 void TA::OrderClick(TAreaOrder how) {
   if (Busy()) return;
-  if (TLayer* layer = CurrentLayer()) ReorderArea(*layer, how);
+  if (TLayer* layer = CurrentLayer()) OrderArea(*layer, how);
 }
 
 void TA::ConvertClick(TAreaShape to) {
   if (Busy()) return;
-  if (TLayer* layer = CurrentLayer()) ConvertArea(*layer, to);
+  if (TLayer* layer = CurrentLayer()) ConvertAreaShape(*layer, to);
 }
 
 void TA::HelpLangClick(int lang) {
@@ -1107,8 +1140,7 @@ void TA::BoxMouseMove(const TSurfaceMouseEvent& event) {
   }
   TMap* map = CurrentMap();
   if (!map) return;
-  StatusBar_->SetPanelText(
-      0, QStringLiteral("( %1 , %2 )").arg(event.X - TMap::Margin).arg(event.Y - TMap::Margin));
+  StatusBar_->SetPanelText(0, ToQString(PointerPositionText(*map, event.X, event.Y)));
   zonemap::MouseMove(*map, ShiftOf(event), event.X, event.Y);
 }
 

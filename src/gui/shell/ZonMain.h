@@ -57,6 +57,7 @@ class TImagesPage;
 class TInsp;
 class TLayer;
 class TMap;
+class TPageTools;
 class TPlatformScope;
 class TProgress;
 class TQtProgressBar;
@@ -64,7 +65,9 @@ class TQtTabStrip;
 class TQtTreeMirror;
 class TRulers;
 class TSourcePage;
+class TUndoCommands;
 class TUserPageChange;
+class TZoomCommands;
 class TStateScope;
 struct TSurfaceMouseEvent;
 enum class TAreaOrder;
@@ -121,11 +124,14 @@ public:
   // The "HTML Source" page and the user's page changes of the page control.
   TSourcePage& SourcePage() const { return *TabHtml_; }
   TUserPageChange& PageChange() const { return *PageChange_; }
+  TZoomCommands& ZoomCommands() const;
   TANewMap& NewMapDialog() const { return *NewMap_; }
   // The settings dialogs, also opened from the Object List's nodes.
   TAMapSet& MapSettings() const { return *MapSet_; }
   TALayerSet& LayerSettings() const { return *LayerSet_; }
   TAInsp& InspectorWindow() const { return *InspWindow_; }
+  // Check Page, the SVG export and the browser preview.
+  TPageTools& PageTools() const { return *PageTools_; }
   // The inspector controller; null outside StartApplication .. StopApplication.
   TInsp* InspectorController() const { return InspCtl_.get(); }
 
@@ -245,6 +251,7 @@ private:
   std::unique_ptr<TAGuide> Guide_;
   std::unique_ptr<TACut> Cut_;
   std::unique_ptr<TALinks> Links_;
+  TPageTools* PageTools_ = nullptr;
 
   // The views the document is made over. The Object List window owns the tree and its
   // mirror, and its life brackets the document's: it runs the start when made and the
@@ -253,6 +260,7 @@ private:
   std::unique_ptr<TQtTabStrip> Tabs_;
   std::unique_ptr<TDoc> Doc_;
   std::unique_ptr<TInsp> InspCtl_;
+  std::unique_ptr<TUndoCommands> Undo_;
   std::unique_ptr<TStateScope> StateScope_;
   bool Started_ = false;
   bool Stopped_ = false;
@@ -266,6 +274,8 @@ private:
   TSourcePage* TabHtml_ = nullptr;
   TUserPageChange* PageChange_ = nullptr;
   std::unique_ptr<TRulers> Rulers_;
+  QPointer<TZoomCommands> Zoom_;  // owned by the "Images" page
+  QMenu* ViewMenu_ = nullptr;
 
   QToolBar* ToolBar_ = nullptr;
   QToolButton* NewButton_ = nullptr;
@@ -299,6 +309,7 @@ private:
   QAction* ExitItem_ = nullptr;
   // "&Edit"
   QAction* UndoItem_ = nullptr;
+  QAction* RedoItem_ = nullptr;
   QAction* CutItem_ = nullptr;
   QAction* CopyItem_ = nullptr;
   QAction* PasteItem_ = nullptr;

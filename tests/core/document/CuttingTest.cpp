@@ -11,7 +11,10 @@
 #include "model/Lines.h"
 #include "model/MapWorld.h"
 #include "platform/FileError.h"
+#include "fakes/PngWebPFixtures.h"
 #include "platform/GifDecoder.h"
+#include "platform/PngDecoder.h"
+#include "platform/WebPDecoder.h"
 
 using namespace zonemap;
 using namespace zonemap::testmaps;
@@ -332,6 +335,16 @@ TEST(CutMap, RefusalsShowTheirMessageAndWriteNothing) {
          map.CutV().AddLine(20);
        },
        "This version of Zonemap does not cut Jpeg images", TMsgKind::Information},
+      // Its parts could only be written in another format under the JPEG's name.
+      {"JPEG picture that is not there",
+       [](TCutWorld& w) {
+         TMap& map = w.Map("m");
+         map.SetImageSrc(w.Folder.File("missing.jpeg"));
+         map.SetWidth(40);
+         map.SetHeight(20);
+         map.CutV().AddLine(20);
+       },
+       "This version of Zonemap does not cut Jpeg images", TMsgKind::Information},
       {"no cutlines", [](TCutWorld& w) { w.MapOverPicture(200, 100); },
        "There is no cutlines. There is nothing to cut!\r\nUse Save command to save file",
        TMsgKind::Warning},
@@ -426,6 +439,81 @@ TEST(CutMap, PictureThatFailedToLoadGivesWhitePartsOfTheirSize) {
   ExpectPixelsFrom(w.PartImage("ma1.gif"), {0, 0, 140, 99}, white);
   ExpectPixelsFrom(w.PartImage("mb1.gif"), {0, 0, 139, 99}, white);
   EXPECT_EQ(w.PartImage("mb1.gif").Palette()[0], (TRgb{255, 255, 255}));
+}
+
+// A PNG map gives PNG parts and a WebP map lossless WebP parts: an indexed PNG's parts
+// keep its indices, palette and transparency, an RGB picture's parts its pixels.
+TEST(CutMap, PngAndWebPMapsWritePartsInTheirOwnFormatWithoutLoss) {
+  using fixtures::TRgba;
+  auto rgb = [](int x, int y) {
+    return TRgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y * 2),
+                 static_cast<std::uint8_t>(Pattern(x, y))};
+  };
+  fixtures::TPngSpec indexed{200, 100, PNG_COLOR_TYPE_PALETTE, 8};
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) indexed.Samples.push_back(static_cast<std::uint16_t>(Pattern(x, y)));
+  indexed.Palette = fixtures::NumberedPalette(256);
+  indexed.PaletteAlpha = {0, 10, 200};
+  fixtures::TPngSpec truecolour{200, 100, PNG_COLOR_TYPE_RGB, 8};
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const TRgba c = rgb(x, y);
+      truecolour.Samples.insert(truecolour.Samples.end(), {c.R, c.G, c.B});
+    }
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    TPicture (*Decode)(std::string_view, const TPictureProgress&);
+  };
+  const TCase cases[] = {
+      {"pic.png", fixtures::MakePng(indexed), DecodePng},
+      {"pic.png", fixtures::MakePng(truecolour), DecodePng},
+      {"pic.webp", fixtures::MakeWebP(200, 100, rgb, true), DecodeWebP},
+  };
+  for (const TCase& c : cases) {
+    TCutWorld w;
+    TMap& map = w.Map("m");
+    map.SetImageSrc(w.Folder.Write(c.Name, c.Bytes));
+    const TPicture& picture = map.Picture();
+    ASSERT_EQ(map.Width(), 200) << c.Name;
+    map.CutV().AddLine(100);
+    w.Doc.Html.Text = "<IMG USEMAP=\"#m\"><MAP NAME=\"m\"></MAP>";
+    ASSERT_TRUE(w.Cut()) << c.Name;
+
+    const std::string extension = std::filesystem::path(c.Name).extension().string();
+    for (auto [part, left] : {std::pair{std::string("ma1"), 0}, {std::string("mb1"), 60}}) {
+      const std::string what = c.Name + (" " + part);
+      const TPicture image = c.Decode(w.Read(part + extension), {});
+      ASSERT_EQ(image.Format(), picture.Format()) << what;
+      ASSERT_EQ(image.Width(), part == "ma1" ? 141 : 140) << what;
+      ASSERT_EQ(image.Height(), 100) << what;
+      const int bytes = picture.BytesPerPixel();
+      for (int y = 0; y < 100; ++y)
+        ASSERT_TRUE(std::ranges::equal(image.Row(y), picture.Row(y).subspan(left * bytes, image.Width() * bytes)))
+            << what << " row " << y;
+      EXPECT_EQ(image.Palette(), picture.Palette()) << what;
+      EXPECT_EQ(image.PaletteAlpha(), picture.PaletteAlpha()) << what;
+      EXPECT_NE(w.Read(part + ".html").find("<IMG SRC=\"" + part + extension + "\""),
+                std::string::npos)
+          << what;
+    }
+  }
+}
+
+TEST(CutMap, APngMapWhosePictureFailedToLoadGivesWhitePngParts) {
+  TCutWorld w;
+  TMap& map = w.Map("m");
+  map.SetImageSrc(w.Folder.File("missing.png"));
+  map.SetWidth(20);
+  map.SetHeight(10);
+  map.CutV().AddLine(10);
+  w.Doc.Html.Text = "<IMG USEMAP=\"#m\"><MAP NAME=\"m\"></MAP>";
+  ASSERT_TRUE(w.Cut());
+  const TPicture part = DecodePng(w.Read("ma1.png"));
+  ASSERT_EQ(part.Width(), 20);
+  std::uint32_t argb[20];
+  part.ArgbRow(5, argb);
+  EXPECT_EQ(argb[7], 0xFFFFFFFFu);
 }
 
 // Everything of the page but the map's own two tags goes into every part, byte for

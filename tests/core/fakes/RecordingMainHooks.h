@@ -24,6 +24,7 @@ public:
       case TCheckItem::Guidelines: return "Guidelines";
       case TCheckItem::Cutlines: return "Cutlines";
       case TCheckItem::Rulers: return "Rulers";
+      case TCheckItem::PixelGrid: return "PixelGrid";
       case TCheckItem::ObjectList: return "ObjectList";
       case TCheckItem::AreaInspector: return "AreaInspector";
       case TCheckItem::HtmlSource: return "HtmlSource";

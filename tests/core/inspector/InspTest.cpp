@@ -244,7 +244,8 @@ TEST(Insp, EscapeRestoresTheStoredValue) {
   EXPECT_TRUE(w.Insp.GridKeyPress('\x1b'));
   EXPECT_EQ(w.View.Props.Cell(1, 4), "#");
   EXPECT_EQ(rect.GetAttr(AreaAttrIndex::Href), "#");
-  EXPECT_TRUE(w.W.Doc.Modified());
+  // Nothing was committed, so nothing changed.
+  EXPECT_FALSE(w.W.Doc.Modified());
   EXPECT_FALSE(w.Insp.GridKeyPress('x'));
 }
 

@@ -36,16 +36,7 @@ struct TEditWorld {
   TMap& Map = W.Map("m1");
   TLayer& Layer = W.Layer(Map, "L1");
 
-  TEditWorld() {
-    Map.SetWidth(200);
-    Map.SetHeight(100);
-    State().SetTool(Arrow);
-    State().SetSnap(true);
-    State().SetGuidesVisible(true);
-    State().SetCutlinesVisible(true);
-    W.Doc.SetModified(false);
-    W.ClearLogs();
-  }
+  TEditWorld() { W.ReadyForEditing(Map); }
 
   TState& State() { return W.Settings.Get(); }
 

@@ -206,6 +206,38 @@ TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
   EXPECT_TRUE(w.Ui.Shown.empty());
 }
 
+// The status bar says why the active map's picture is not shown, and says nothing for
+// a map whose picture is shown or when no map is active.
+TEST(MapPictureStatus, TheActiveMapsPictureProblemStandsInTheStatusBar) {
+  TScratchFolder folder;
+  const std::string gif = folder.Write(
+      "a.gif", fixtures::MakeGif({.Width = 4, .Height = 4, .Palette = fixtures::NumberedPalette(2),
+                                  .Frames = {fixtures::GifFrame(4, 4, [](int, int) { return 0; })}}));
+  TMapWorld w;
+  w.Settings.Get().HtmlDir = folder.Path.string() + "/";
+  TMap& good = w.Map("good");
+  good.SetImageSrc(gif);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "");
+
+  TMap& bad = w.Map("bad");
+  bad.SetImageSrc(folder.File("img/missing.png"));
+  ASSERT_TRUE(bad.Active());
+  EXPECT_EQ(bad.PictureStatus(), "Picture img/missing.png: not found");
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "Picture img/missing.png: not found");
+
+  good.SetActive(true);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "");
+  bad.SetActive(true);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "Picture img/missing.png: not found");
+
+  const std::string old = folder.Write("old.bmp", "BM");
+  bad.SetImageSrc(old);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "Picture old.bmp: format not supported");
+  bad.SetActive(false);
+  EXPECT_EQ(w.Main.Status[PictureStatusPanel], "");
+  EXPECT_TRUE(w.Ui.Shown.empty());
+}
+
 TEST(MapSize, IgnoresNegativeAndUnchangedValues) {
   TMapWorld w;
   TMap& map = w.Map("m1");
@@ -351,6 +383,99 @@ TEST(MapRedraw, BringsTheRulersInStepWithTheScrollBox) {
 }
 
 // ---- layers ------------------------------------------------------------------------
+
+TEST(MapZoom, ScalesTheSurfaceAndKeepsThePointUnderTheAnchor) {
+  TDrawnMap w;
+  w.M.HorzRuler().SetScroll(50);
+  w.M.VertRuler().SetScroll(20);
+  // The map point under view point (100, 40) is (150, 60); at 200 % it stays there.
+  w.M.SetZoom({2, 1}, {100, 40});
+  EXPECT_EQ(w.M.Zoom(), (TZoom{2, 1}));
+  EXPECT_EQ(w.Box.Width_, 4400);
+  EXPECT_EQ(w.Box.Height_, 4200);
+  EXPECT_EQ(w.M.ToMap({w.Box.HorzScroll + 100, w.Box.VertScroll + 40}), (TPoint{150, 60}));
+  EXPECT_EQ(w.M.HorzRuler().ScrollPos(), w.Box.HorzScroll);
+  // Back to 100 % the view is where it was.
+  w.M.SetZoom({1, 1}, {100, 40});
+  EXPECT_EQ(w.Box.HorzScroll, 1050);
+  EXPECT_EQ(w.Box.VertScroll, 1020);
+  EXPECT_EQ(w.Box.Width_, 2200);
+
+  // The whole redraw at 300 %: margins and picture scaled, areas over their pixels.
+  w.M.SetZoom({3, 1});
+  w.Settings.Get().GuidesVisible = true;
+  w.ClearLogs();
+  w.M.Redraw();
+  const std::string drawn = w.Canvas().Text();
+  for (const char* part : {"FillRect(0,0,3600,3000)", "FillRect(3000,3000,3600,3300)",
+                           "Rectangle(3030,3030,3123,3093)", "Ellipse(3240,3090,3363,3213)",
+                           "MoveTo(0,3151) Pen(Blue,2,copy) LineTo(6600,3151)"})
+    EXPECT_NE(drawn.find(part), std::string::npos) << part << " in " << drawn;
+}
+
+TEST(MapZoom, EachMapKeepsItsOwnZoomAndFitInViewCentresThePicture) {
+  TMapWorld w;
+  TMap& m1 = w.Map("m1");
+  m1.SetWidth(200);
+  m1.SetHeight(100);
+  TMap& m2 = w.Map("m2");
+  m2.SetWidth(400);
+  m2.SetHeight(300);
+  ASSERT_TRUE(m2.Active());
+  m2.SetZoom({1, 2});
+  w.Tabs.SetTabIndex(0);
+  EXPECT_EQ(m1.Zoom(), (TZoom{1, 1}));
+  EXPECT_EQ(w.Box.Width_, 2200);
+  // 400 % is the largest step at which 200 by 100 fits 1000 by 700; the 800 by 400
+  // picture stands 100 and 150 pixels from the view's edges.
+  m1.FitInView(1000, 700);
+  EXPECT_EQ(m1.Zoom(), (TZoom{4, 1}));
+  EXPECT_EQ(w.Box.HorzScroll, 4000 - 100);
+  EXPECT_EQ(w.Box.VertScroll, 4000 - 150);
+  w.Tabs.SetTabIndex(1);
+  EXPECT_EQ(m2.Zoom(), (TZoom{1, 2}));
+  EXPECT_EQ(w.Box.Width_, 1200);
+  w.Tabs.SetTabIndex(0);
+  EXPECT_EQ(w.Box.Width_, 4 * 2200);
+  EXPECT_EQ(m1.ToMap({w.Box.HorzScroll, w.Box.VertScroll}), (TPoint{-25, -38}));
+}
+
+TEST(MapZoom, PixelGridFromSixHundredPercentWhenSwitchedOn) {
+  struct Case {
+    TZoom zoom;
+    bool on;
+    bool grid;
+  };
+  const Case cases[] = {{{4, 1}, true, false}, {{6, 1}, true, true}, {{16, 1}, true, true},
+                        {{6, 1}, false, false}};
+  for (const Case& c : cases) {
+    TDrawnMap w;
+    w.Settings.Get().PixelGrid = c.on;
+    w.Settings.Get().GuidesVisible = false;
+    w.Settings.Get().CutlinesVisible = false;
+    w.M.SetZoom(c.zoom);
+    w.ClearLogs();
+    w.M.Redraw();
+    const std::string drawn = w.Canvas().Text();
+    EXPECT_EQ(drawn.find("Pen(Silver,2,copy)") != std::string::npos, c.grid)
+        << c.zoom.Percent() << " % " << c.on;
+    if (!c.grid) continue;
+    // Between the picture's pixels only: 199 lines across, 99 down, each on the first
+    // surface pixel of the pixel after it.
+    const int x1 = w.M.Transform().ToSurface(1);
+    const int top = w.M.Transform().ToSurface(0);
+    const int bottom = w.M.Transform().ToSurface(100);
+    EXPECT_NE(drawn.find("MoveTo(" + std::to_string(x1) + "," + std::to_string(top) + ") Pen(Silver,2,copy) LineTo(" +
+                             std::to_string(x1) + "," + std::to_string(bottom) + ")"),
+              std::string::npos)
+        << drawn.substr(0, 400);
+    std::size_t lines = 0;
+    for (std::size_t at = drawn.find("LineTo"); at != std::string::npos;
+         at = drawn.find("LineTo", at + 1))
+      ++lines;
+    EXPECT_EQ(lines, 199u + 99u) << c.zoom.Percent() << " %";
+  }
+}
 
 TEST(MapLayers, NewLayerIsFirstAndEnsureActiveLayerFindsOrMakesOne) {
   TMapWorld w;

@@ -54,6 +54,19 @@ struct TMapWorld : TRecordingViews<> {
     return poly;
   }
 
+  // The start of the editing tests: map as 200 by 100 pixels, the arrow tool,
+  // guidelines and cutlines showing, snapping on, nothing modified or logged yet.
+  void ReadyForEditing(TMap& map) {
+    map.SetWidth(200);
+    map.SetHeight(100);
+    TState& state = Settings.Get();
+    state.SetTool(1);
+    state.SetSnap(true);
+    state.SetGuidesVisible(true);
+    state.SetCutlinesVisible(true);
+    Doc.SetModified(false);
+    ClearLogs();
+  }
 };
 
 // The names (or display names) of a node's children, joined with blanks.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "document/Doc.h"
 #include "fakes/RecordingViews.h"
@@ -166,3 +167,24 @@ TEST_F(RulerPullTest, EventsThatPullNothing) {
 }
 
 }  // namespace
+
+TEST_F(RulerPullTest, AtAZoomTheLineLandsOnTheMapPixelUnderThePointer) {
+  Map.SetZoom({2, 1});
+  Map.HorzRuler().SetScroll(250);
+  // Strip x 5 is over the ruler: the view's edge.
+  RulerMouseDown(&Map, Left, TMouseButton::Left, 5, 0);
+  EXPECT_EQ(Map.GuideV().Position(0), 250);
+  // Strip x 121 and 122 are the two columns of map pixel 300, 123 starts 301.
+  for (const auto& [x, position] : {std::pair{121, 300}, std::pair{122, 300}, std::pair{123, 301}}) {
+    RulerMouseMove(&Map, Left, x, 0);
+    EXPECT_EQ(Map.GuideV().Position(0), position) << x;
+  }
+  Box.Recorder.Clear();
+  RulerMouseMove(&Map, Left, 121, 0);
+  // Drawn through the middle of the pixel: where the pointer is.
+  EXPECT_EQ(Box.Recorder.Text(),
+            "MoveTo(2602,0) Pen(Black,2,notxor) LineTo(2602,4200) "
+            "MoveTo(2600,0) LineTo(2600,4200)");
+  RulerMouseUp(&Map, Left, 121, 0);
+  EXPECT_EQ(Map.GuideV().LinesText(), "300");
+}

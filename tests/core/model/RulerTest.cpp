@@ -5,6 +5,7 @@
 
 #include "fakes/RecordingCanvas.h"
 #include "model/Ruler.h"
+#include "model/SurfaceTransform.h"
 
 using namespace zonemap;
 
@@ -159,3 +160,47 @@ TEST(RulerTest, ClearFillsTheWholeStrip) {
 }
 
 }  // namespace
+
+TEST(RulerTest, TicksAtAZoomStayReadableAndLieOnTheirPixels) {
+  struct Case {
+    TZoom zoom;
+    TRulerSteps steps;
+  };
+  const Case cases[] = {
+      {{1, 4}, {500, 250, 50}}, {{1, 2}, {200, 100, 20}}, {{1, 1}, {100, 50, 10}},
+      {{2, 1}, {50, 25, 5}},    {{6, 1}, {20, 10, 2}},    {{16, 1}, {10, 5, 1}},
+  };
+  for (const Case& c : cases) {
+    TSurfaceTransform transform;
+    transform.SetZoom(c.zoom);
+    TRecordingSurface box;
+    TRecordingSurface view;
+    EXPECT_EQ(TRuler(box, view, transform, false).Steps(), c.steps) << c.zoom.Percent() << " %";
+  }
+
+  // At 200 % the view starts at map x 250: a tick every 5 map pixels, 10 strip pixels
+  // apart, each on the middle of its pixel as the surface draws a point there.
+  TSurfaceTransform transform;
+  transform.SetZoom({2, 1});
+  TRecordingSurface box;
+  TRecordingSurface view;
+  TRuler ruler(box, view, transform, false);
+  box.Width_ = 100;
+  box.Height_ = 20;
+  ruler.Origin = 21;
+  ruler.SetScroll(250);
+  EXPECT_EQ(view.HorzScroll, 2500);
+  EXPECT_EQ(ruler.Scroll(), 250);
+  EXPECT_EQ(Scale(box.Recorder, false),
+            "21:10 31:4 41:4 51:4 61:4 71:7 81:4 91:4 101:4 111:4 121:10 | 11,0:250 111,0:300");
+  // A view edge inside a map pixel: the pixel's second column is the first in view.
+  box.Recorder.Clear();
+  ruler.SetScrollPos(2501);
+  EXPECT_EQ(ruler.Scroll(), 250);
+  EXPECT_EQ(Scale(box.Recorder, false).substr(0, 10), "20:10 30:4");
+  // The marker on the middle of the pointer's pixel.
+  box.Recorder.Clear();
+  ruler.SetMarker(260);
+  EXPECT_NE(box.Recorder.Text().find("MoveTo(40,0) LineTo(40,15)"), std::string::npos)
+      << box.Recorder.Text();
+}

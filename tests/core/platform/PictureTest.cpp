@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakes/PictureFixtures.h"
+#include "fakes/PngWebPFixtures.h"
 #include "fakes/ScratchFolder.h"
 #include "fakes/ScriptedMessageUi.h"
 #include "platform/GifDecoder.h"
@@ -65,7 +66,7 @@ private:
 TEST(DecodeGif, KeepsIndicesAndPaletteExactly) {
   const TGifSpec spec = OneFrameGif(5, 3, 16, [](int x, int y) { return (x + 5 * y) % 16; });
   const TPicture picture = DecodeGif(MakeGif(spec));
-  ASSERT_EQ(picture.Format(), TPictureFormat::Gif);
+  ASSERT_EQ(picture.Format(), TPixelFormat::Indexed);
   EXPECT_EQ(picture.Width(), 5);
   EXPECT_EQ(picture.Height(), 3);
   EXPECT_EQ(picture.BytesPerPixel(), 1);
@@ -181,7 +182,7 @@ TEST(DecodeJpeg, SizeAndColoursOfEachKind) {
     SCOPED_TRACE(c.Name);
     const std::string bytes = MakeJpeg(32, 16, [&](int x, int) { return x < 16 ? c.Left : c.Right; }, c.Kind);
     const TPicture picture = DecodeJpeg(bytes);
-    ASSERT_EQ(picture.Format(), TPictureFormat::Jpeg);
+    ASSERT_EQ(picture.Format(), TPixelFormat::Rgb);
     EXPECT_EQ(picture.Width(), 32);
     EXPECT_EQ(picture.Height(), 16);
     EXPECT_EQ(picture.BytesPerPixel(), 3);
@@ -244,29 +245,43 @@ TEST(Picture, SizeLimit) {
 
 // ---- LoadPicture --------------------------------------------------------------------
 
-TEST(LoadPicture, ChoosesTheDecoderByExtensionInAnyCase) {
+TEST(LoadPicture, ANameOfAPictureFormatAndTheContentChooseTheDecoder) {
   TScratchFolder dir;
   const std::string gif = MakeGif(OneFrameGif(3, 2, 4, [](int x, int) { return x; }));
   const std::string jpeg = MakeJpeg(8, 8, [](int, int) { return TRgb{90, 90, 90}; });
+  const std::string png = MakePng(PatternPng(3, 2, PNG_COLOR_TYPE_RGB, 8));
+  const std::string webp = MakeWebP(3, 2, [](int, int) { return TRgba{1, 2, 3}; }, true);
+  using enum TPictureFileType;
   struct TCase {
     const char* Name;
     const std::string& Bytes;
-    TPictureFormat Format;
+    TPixelFormat Format;
+    TPictureFileType Type;
   };
   const TCase cases[] = {
-      {"a.gif", gif, TPictureFormat::Gif},    {"b.GIF", gif, TPictureFormat::Gif},
-      {"c.Gif", gif, TPictureFormat::Gif},    {"d.jpg", jpeg, TPictureFormat::Jpeg},
-      {"e.JPG", jpeg, TPictureFormat::Jpeg},  {"f.jpeg", jpeg, TPictureFormat::Jpeg},
-      {"g.JpEg", jpeg, TPictureFormat::Jpeg}, {"with.dots.gif", gif, TPictureFormat::Gif},
+      {"a.gif", gif, TPixelFormat::Indexed, Gif},   {"b.GIF", gif, TPixelFormat::Indexed, Gif},
+      {"c.Gif", gif, TPixelFormat::Indexed, Gif},   {"d.jpg", jpeg, TPixelFormat::Rgb, Jpeg},
+      {"e.JPG", jpeg, TPixelFormat::Rgb, Jpeg},     {"f.jpeg", jpeg, TPixelFormat::Rgb, Jpeg},
+      {"g.JpEg", jpeg, TPixelFormat::Rgb, Jpeg},    {"with.dots.gif", gif, TPixelFormat::Indexed, Gif},
+      {"h.png", png, TPixelFormat::Rgb, Png},       {"i.PNG", png, TPixelFormat::Rgb, Png},
+      {"j.webp", webp, TPixelFormat::Rgb, WebP},    {"k.WebP", webp, TPixelFormat::Rgb, WebP},
+      // A picture under the name of another format is read by what it holds.
+      {"jpeg-named.gif", jpeg, TPixelFormat::Rgb, Jpeg},
+      {"gif-named.jpg", gif, TPixelFormat::Indexed, Gif},
+      {"gif-named.png", gif, TPixelFormat::Indexed, Gif},
+      {"png-named.webp", png, TPixelFormat::Rgb, Png},
   };
   for (const TCase& c : cases) {
     TPicture picture;
-    LoadPicture(dir.Write(c.Name, c.Bytes), picture);
+    const TPictureLoad load = LoadPicture(dir.Write(c.Name, c.Bytes), picture);
     EXPECT_EQ(picture.Format(), c.Format) << c.Name;
+    EXPECT_EQ(load.Type, c.Type) << c.Name;
+    EXPECT_EQ(load.Problem, TPictureProblem::None) << c.Name;
+    EXPECT_EQ(PictureProblemText(load), "") << c.Name;
   }
 }
 
-TEST(LoadPicture, BadFilesGiveAnEmptyPictureAndNoMessage) {
+TEST(LoadPicture, BadFilesGiveAnEmptyPictureAndSayWhyWithoutAMessage) {
   TScriptedMessageUi ui;  // fails the test if anything is shown
   TPlatformScope scope(&ui);
   TScratchFolder dir;
@@ -278,35 +293,62 @@ TEST(LoadPicture, BadFilesGiveAnEmptyPictureAndNoMessage) {
   const std::string jpeg = MakeJpeg(64, 64, [](int x, int y) {
     return TRgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 77};
   });
+  const std::string png = MakePng(PatternPng(64, 64, PNG_COLOR_TYPE_RGB, 8));
+  const std::string webp = MakeWebP(64, 64, [](int x, int y) {
+    return TRgba{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 9};
+  }, true);
+  const std::string animated = MakeAnimatedWebP(4, 4, {[](int, int) { return TRgba{1, 1, 1}; },
+                                                       [](int, int) { return TRgba{2, 2, 2}; }});
   std::filesystem::create_directory(dir.Path / "folder.gif");
 
+  using enum TPictureProblem;
   struct TCase {
     const char* What;
     const char* Name;
     std::string Bytes;
+    TPictureProblem Problem;
+    std::string Text;
     bool Write = true;
   };
   const TCase cases[] = {
-      {"truncated GIF", "t.gif", noisyGif.substr(0, noisyGif.size() * 6 / 10)},
-      {"GIF cut inside its header", "h.gif", gif.substr(0, 10)},
-      {"GIF without a frame", "n.gif", MakeGif(noFrame)},
-      {"GIF screen wider than the limit", "w.gif", PatchGifScreen(gif, 30000, 10)},
-      {"GIF screen of too many pixels", "p.gif", PatchGifScreen(gif, 15000, 15000)},
-      {"GIF screen of no pixels", "z.gif", PatchGifScreen(gif, 0, 10)},
-      {"GIF frame larger than the limit", "f.gif", PatchGifFirstFrameSize(gif, 30000, 30000)},
-      {"truncated JPEG", "t.jpg", jpeg.substr(0, jpeg.size() / 2)},
-      {"JPEG header of no size", "s.jpg", PatchJpegSize(jpeg, 0, 0)},
-      {"JPEG wider than the limit", "w.jpg", PatchJpegSize(jpeg, 30000, 16)},
-      {"JPEG of too many pixels", "p.jpeg", PatchJpegSize(jpeg, 15000, 15000)},
-      {"JPEG named as GIF", "j.gif", jpeg},
-      {"GIF named as JPEG", "g.jpg", gif},
-      {"another extension", "a.png", gif},
-      {"a second extension", "a.gif.bak", gif},
-      {"no extension", "gif", gif},
-      {"zero-byte GIF", "e.gif", ""},
-      {"zero-byte JPEG", "e.jpeg", ""},
-      {"missing file", "missing.gif", "", false},
-      {"a folder", "folder.gif", "", false},
+      {"truncated GIF", "t.gif", noisyGif.substr(0, noisyGif.size() * 6 / 10), Damaged, "damaged"},
+      {"GIF cut inside its header", "h.gif", gif.substr(0, 10), Damaged, "damaged"},
+      {"GIF without a frame", "n.gif", MakeGif(noFrame), Damaged, "damaged"},
+      {"GIF screen wider than the limit", "w.gif", PatchGifScreen(gif, 30000, 10), TooLarge,
+       "too large (30000 \u00D7 10)"},
+      {"GIF screen of too many pixels", "p.gif", PatchGifScreen(gif, 15000, 15000), TooLarge,
+       "too large (15000 \u00D7 15000)"},
+      {"GIF screen of no pixels", "z.gif", PatchGifScreen(gif, 0, 10), Damaged, "damaged"},
+      {"GIF frame larger than the limit", "f.gif", PatchGifFirstFrameSize(gif, 30000, 30000), Damaged,
+       "damaged"},
+      {"truncated JPEG", "t.jpg", jpeg.substr(0, jpeg.size() / 2), Damaged, "damaged"},
+      {"JPEG header of no size", "s.jpg", PatchJpegSize(jpeg, 0, 0), Damaged, "damaged"},
+      {"JPEG wider than the limit", "w.jpg", PatchJpegSize(jpeg, 30000, 16), TooLarge,
+       "too large (30000 \u00D7 16)"},
+      {"JPEG of too many pixels", "p.jpeg", PatchJpegSize(jpeg, 15000, 15000), TooLarge,
+       "too large (15000 \u00D7 15000)"},
+      {"truncated PNG", "t.png", png.substr(0, png.size() / 2), Damaged, "damaged"},
+      {"PNG cut inside its header", "h.png", png.substr(0, 20), Damaged, "damaged"},
+      {"PNG wider than the limit", "w.png", PatchPngSize(png, 30000, 10), TooLarge,
+       "too large (30000 \u00D7 10)"},
+      {"PNG of too many pixels", "p.png", PatchPngSize(png, 15000, 15000), TooLarge,
+       "too large (15000 \u00D7 15000)"},
+      {"PNG of no pixels", "z.png", PatchPngSize(png, 0, 10), Damaged, "damaged"},
+      {"truncated WebP", "t.webp", webp.substr(0, webp.size() / 2), Damaged, "damaged"},
+      {"WebP cut inside its header", "h.webp", webp.substr(0, 14), Damaged, "damaged"},
+      {"WebP canvas wider than the limit", "w.webp", PatchWebPCanvas(animated, 30000, 10), TooLarge,
+       "too large (30000 \u00D7 10)"},
+      {"WebP canvas of too many pixels", "p.webp", PatchWebPCanvas(animated, 15000, 15000), TooLarge,
+       "too large (15000 \u00D7 15000)"},
+      {"a picture name holding no picture", "x.png", "plain text", Damaged, "damaged"},
+      {"another extension", "a.bmp", gif, NotSupported, "format not supported"},
+      {"a second extension", "a.gif.bak", gif, NotSupported, "format not supported"},
+      {"no extension", "gif", gif, NotSupported, "format not supported"},
+      {"zero-byte GIF", "e.gif", "", Damaged, "damaged"},
+      {"zero-byte JPEG", "e.jpeg", "", Damaged, "damaged"},
+      {"missing file", "missing.gif", "", NotFound, "not found", false},
+      {"missing file of another format", "missing.bmp", "", NotFound, "not found", false},
+      {"a folder", "folder.gif", "", NotFound, "not found", false},
   };
   const std::string good = dir.Write("good.gif", gif);
   for (const TCase& c : cases) {
@@ -314,12 +356,34 @@ TEST(LoadPicture, BadFilesGiveAnEmptyPictureAndNoMessage) {
     LoadPicture(good, picture);
     ASSERT_FALSE(picture.Empty());
     const std::string path = c.Write ? dir.Write(c.Name, c.Bytes) : dir.File(c.Name);
-    LoadPicture(path, picture);
+    const TPictureLoad load = LoadPicture(path, picture);
     EXPECT_TRUE(picture.Empty()) << c.What;
     EXPECT_EQ(picture.Width(), 0) << c.What;
     EXPECT_EQ(picture.Height(), 0) << c.What;
+    EXPECT_EQ(load.Problem, c.Problem) << c.What;
+    EXPECT_EQ(PictureProblemText(load), c.Text) << c.What;
   }
   EXPECT_TRUE(ui.Texts().empty());
+}
+
+TEST(LoadPicture, AFileOverTheSizeLimitIsNotReadButSaysWhatItsHeaderClaims) {
+  TScratchFolder dir;
+  // Sparse files: the size is there, the disk blocks are not.
+  auto grown = [&](const std::string& name, const std::string& head) {
+    const std::string path = dir.Write(name, head);
+    std::filesystem::resize_file(path, MaxPictureFileSize + 1);
+    return path;
+  };
+  TPicture picture;
+  const TPictureLoad fits =
+      LoadPicture(grown("fits.png", MakePng(PatternPng(4, 4, PNG_COLOR_TYPE_RGB, 8))), picture);
+  EXPECT_TRUE(picture.Empty());
+  EXPECT_EQ(fits.Problem, TPictureProblem::TooLarge);
+  EXPECT_EQ(PictureProblemText(fits), "too large");
+  const TPictureLoad over = LoadPicture(
+      grown("over.png", PatchPngSize(MakePng(PatternPng(4, 4, PNG_COLOR_TYPE_RGB, 8)), 20001, 4)),
+      picture);
+  EXPECT_EQ(PictureProblemText(over), "too large (20001 \u00D7 4)");
 }
 
 TEST(LoadPicture, ReportsPercentDoneToTheHook) {
@@ -327,6 +391,16 @@ TEST(LoadPicture, ReportsPercentDoneToTheHook) {
   const std::string files[] = {
       dir.Write("p.gif", MakeGif(OneFrameGif(4, 40, 4, [](int x, int) { return x; }))),
       dir.Write("p.jpg", MakeJpeg(4, 40, [](int, int) { return TRgb{1, 2, 3}; })),
+      dir.Write("p.png", MakePng(PatternPng(4, 40, PNG_COLOR_TYPE_RGB, 8))),
+      dir.Write("i.png", [] {
+        TPngSpec spec = PatternPng(4, 40, PNG_COLOR_TYPE_RGB, 8);
+        spec.Interlace = true;
+        return MakePng(spec);
+      }()),
+      // Large enough that the decoder gets its bytes in more than one slice.
+      dir.Write("p.webp", MakeWebP(300, 300, [](int x, int y) {
+        return TRgba{static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(x + y)};
+      }, true)),
   };
   for (const std::string& file : files) {
     std::vector<int> reports;

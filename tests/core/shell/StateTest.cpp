@@ -145,7 +145,7 @@ TEST_F(StateTest, FirstSaveWritesEveryKeyInOrder) {
             "[Main]\r\nSnap=1\r\nHelpLang=0\r\nTool=1\r\nDSDirectly=0\r\n\r\n"
             "[History]\r\nImgDir=\r\nHtmlDir=\r\nLastFile1=\r\nLastFile2=\r\nLastFile3=\r\n"
             "LastFile4=\r\n\r\n"
-            "[View]\r\nInsp=1\r\nRulers=1\r\nHTML=1\r\nGuide=1\r\nCut=1\r\n\r\n"
+            "[View]\r\nInsp=1\r\nRulers=1\r\nHTML=1\r\nGuide=1\r\nCut=1\r\nPixelGrid=1\r\n\r\n"
             "[List]\r\nView=1\r\nTop=150\r\nLeft=550\r\nWidth=200\r\nHeight=350\r\n\r\n"
             "[Insp]\r\nView=1\r\nTop=150\r\nLeft=50\r\nWidth=200\r\nHeight=350\r\n\r\n"
             "[Window]\r\nTop=50\r\nLeft=50\r\nWidth=700\r\nHeight=500\r\n\r\n"

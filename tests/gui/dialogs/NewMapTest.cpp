@@ -19,6 +19,8 @@
 #include "ModalDriver.h"
 #include "PixelTools.h"
 #include "dialogs/NewMap.h"
+#include "platform/PngWriter.h"
+#include "platform/WebPWriter.h"
 #include "document/Sync.h"
 #include "help/Help.h"
 #include "help/HelpViewer.h"
@@ -307,6 +309,30 @@ std::vector<std::string> GridTexts(const QTableWidget& grid) {
   for (int row = 0; row < grid.rowCount(); ++row)
     texts.push_back(grid.item(row, 0) ? grid.item(row, 0)->text().toStdString() : "<none>");
   return texts;
+}
+
+// PNG and WebP pictures of the page are listed and previewed like the others, and one
+// becomes a map of its own size.
+TEST(NewMapDialog, LookInDocumentListsAndPreviewsPngAndWebPPictures) {
+  TMainWindowWorld w;
+  TPicture rgb = TPicture::MakeRgb(12, 8);
+  for (std::uint8_t& byte : rgb.Pixels()) byte = 200;
+  SaveBitmapAsPng(TPicture::MakeIndexed(30, 20, {{0, 0, 255}}), w.Folder.File("p.png"));
+  SaveBitmapAsWebP(rgb, w.Folder.File("w.webp"));
+  w.Start(w.WritePage("free.html", "<HTML>\n<BODY>\n<IMG SRC=\"p.png\">\n<IMG SRC=\"w.webp\">\n"
+                                   "</BODY>\n</HTML>\n"));
+  EXPECT_TRUE(RunNewMap(w, [&](TANewMap& d) {
+    EXPECT_EQ(GridTexts(d.Grid()), (std::vector<std::string>{"p.png", "w.webp"}));
+    d.PageControl().setCurrentWidget(&d.TabHtml());
+    EXPECT_EQ(d.ImageLook().pixmap().size(), QSize(30, 20));
+    EXPECT_EQ(test::Rgb(d.ImageLook().grab().toImage(), 5, 5), 0x0000FFu);
+    d.Grid().setCurrentCell(1, 0);
+    EXPECT_EQ(d.ImageLook().pixmap().size(), QSize(12, 8));
+    QTest::mouseClick(&d.OkButton(), Qt::LeftButton);
+  }));
+  TMap& map = w.MapNamed("w");
+  EXPECT_EQ(map.Picture().Width(), 12);
+  EXPECT_EQ(map.PictureLoad().Type, TPictureFileType::WebP);
 }
 
 TEST(NewMapDialog, LookInDocumentTurnsAnImageOfThePageIntoAMap) {

@@ -15,6 +15,7 @@
 
 #include "base/Geometry.h"
 #include "model/Map.h"
+#include "model/Ruler.h"
 #include "platform/SurfaceWidget.h"
 #include "shell/ImagesPage.h"
 #include "shell/MainWindowWorld.h"
@@ -42,9 +43,24 @@ public:
   TSurfaceWidget& Box() const { return W.Window->ImagesPage().Box(); }
   QWindow* Window() const { return W.Window->windowHandle(); }
 
-  // A map point as a point of the window.
+  // A map point as a point of the window: the middle of its pixel on the surface.
   QPoint At(TPoint p) const {
-    return Box().mapTo(W.Window.get(), QPoint(p.x + TMap::Margin, p.y + TMap::Margin));
+    const TPoint s = Map->Transform().Centre(p);
+    return Box().mapTo(W.Window.get(), QPoint(s.x, s.y));
+  }
+  // Zooms with the keys until the map shows at percent, then scrolls the view to a few
+  // pixels before the picture's top-left corner; the window grows so that the whole
+  // picture is in view.
+  void ZoomTo(int percent) {
+    W.Window->resize(1100, 800);
+    W.Settle();
+    for (int i = 0; i < 20 && Map->Zoom().Percent() != percent; ++i)
+      QTest::keyClick(W.Window.get(), Map->Zoom().Percent() < percent ? Qt::Key_Equal : Qt::Key_Minus,
+                      Qt::ControlModifier);
+    ASSERT_EQ(Map->Zoom().Percent(), percent);
+    Map->HorzRuler().SetScroll(-4);
+    Map->VertRuler().SetScroll(-4);
+    W.Settle();
   }
   void Press(TPoint p, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(Window(), button, {}, At(p));

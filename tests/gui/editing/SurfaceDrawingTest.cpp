@@ -38,7 +38,8 @@ void DrawPolygon(TDrawingWorld& w) {
   w.DoubleClick({10, 50});
 }
 
-TEST(SurfaceDrawing, GesturesMakeTheAreasTheEditingRulesGive) {
+// The gestures at a zoom (100 %: none); at every zoom the map results are the same.
+void RunGestures(int percent) {
   struct TCase {
     const char* What;
     int Tool;
@@ -47,6 +48,8 @@ TEST(SurfaceDrawing, GesturesMakeTheAreasTheEditingRulesGive) {
     const char* Area;  // null: the new first area of the layer
     const char* Shape;
     const char* Coords;
+    // Uses odd map pixels, which a pointer cannot point at below 100 %.
+    bool EveryPixel = false;
   };
   const auto selectR = [](TDrawingWorld& w) { w.W.AreaNamed("R").SetActive(true); };
   const TCase cases[] = {
@@ -56,7 +59,7 @@ TEST(SurfaceDrawing, GesturesMakeTheAreasTheEditingRulesGive) {
        [](TDrawingWorld& w) { w.Click({100, 50}); }, nullptr, "RECT", "75,35, 125,65"},
       {"one pixel of drag is a click", RectTool, nullptr,
        [](TDrawingWorld& w) { w.Drag({100, 50}, {101, 51}); }, nullptr, "RECT",
-       "76,36, 126,66"},
+       "76,36, 126,66", true},
       {"click with new areas at the corner", RectTool,
        [](TDrawingWorld&) { State().NewAreaAtCorner = true; },
        [](TDrawingWorld& w) { w.Click({100, 50}); }, nullptr, "RECT", "100,50, 150,80"},
@@ -68,31 +71,39 @@ TEST(SurfaceDrawing, GesturesMakeTheAreasTheEditingRulesGive) {
        nullptr, "POLY", "10,10, 60,10, 60,50, 10,50, 10,10"},
       {"area pressed and moved", Arrow, nullptr,
        [](TDrawingWorld& w) { w.Drag({130, 60}, {145, 70}); }, "R", "RECT",
-       "135,60, 195,100"},
+       "135,60, 195,100", true},
       {"corner handle dragged", Arrow, selectR,
        [](TDrawingWorld& w) { w.Drag({180, 90}, {190, 95}); }, "R", "RECT",
-       "120,50, 190,95"},
+       "120,50, 190,95", true},
       {"handle dragged past the opposite corner", Arrow, selectR,
        [](TDrawingWorld& w) { w.Drag({120, 50}, {190, 95}); }, "R", "RECT",
-       "180,90, 190,95"},
+       "180,90, 190,95", true},
   };
   for (const TCase& c : cases) {
+    if (c.EveryPixel && percent < 100) continue;
     TDrawingWorld w;
+    if (percent != 100) w.ZoomTo(percent);
     State().SetTool(static_cast<std::uint8_t>(c.Tool));
     if (c.Setup) c.Setup(w);
     w.W.Doc().SetModified(false);
     const int before = w.Layer->ChildCount();
     c.Gesture(w);
 
-    EXPECT_EQ(w.Layer->ChildCount(), before + (c.Area ? 0 : 1)) << c.What;
+    EXPECT_EQ(w.Layer->ChildCount(), before + (c.Area ? 0 : 1)) << c.What << " at " << percent << " %";
     TArea& area = c.Area ? w.W.AreaNamed(c.Area) : *w.Layer->AreaAt(0);
-    EXPECT_EQ(area.Shape(), c.Shape) << c.What;
-    EXPECT_EQ(area.CoordsText(), c.Coords) << c.What;
-    EXPECT_EQ(w.Map->ActiveArea(), &area) << c.What;
-    EXPECT_EQ(w.Map->DragMode, TMap::ModeIdle) << c.What;
-    EXPECT_TRUE(w.W.Doc().Modified()) << c.What;
-    EXPECT_FALSE(w.W.Window->MainPopup().isVisible()) << c.What;
+    EXPECT_EQ(area.Shape(), c.Shape) << c.What << " at " << percent << " %";
+    EXPECT_EQ(area.CoordsText(), c.Coords) << c.What << " at " << percent << " %";
+    EXPECT_EQ(w.Map->ActiveArea(), &area) << c.What << " at " << percent << " %";
+    EXPECT_EQ(w.Map->DragMode, TMap::ModeIdle) << c.What << " at " << percent << " %";
+    EXPECT_TRUE(w.W.Doc().Modified()) << c.What << " at " << percent << " %";
+    EXPECT_FALSE(w.W.Window->MainPopup().isVisible()) << c.What << " at " << percent << " %";
   }
+}
+
+TEST(SurfaceDrawing, GesturesMakeTheAreasTheEditingRulesGive) { RunGestures(100); }
+
+TEST(SurfaceDrawing, GesturesGiveTheSameAreasAtOtherZooms) {
+  for (const int percent : {50, 200, 300}) RunGestures(percent);
 }
 
 TEST(SurfaceDrawing, RubberShapesLeaveNoTraceWhileDrawingAndAfterwards) {
@@ -127,29 +138,33 @@ TEST(SurfaceDrawing, RubberShapesLeaveNoTraceWhileDrawingAndAfterwards) {
        },
        DrawRubberLine, [](TDrawingWorld& w) { w.DoubleClick({20, 60}); }},
   };
+  // At 300 % the rubber shapes are scaled by their coordinates and must still be exact.
+  for (const int percent : {100, 300})
   for (const TCase& c : cases) {
     // While the shape follows the pointer, only its latest outline is on the surface:
     // drawing that once more gives what a full repaint gives.
     {
       TDrawingWorld w;
+      if (percent != 100) w.ZoomTo(percent);
       State().SetTool(static_cast<std::uint8_t>(c.Tool));
       c.Begin(w);
       const QImage withRubber = w.Shown();
       c.Erase(*w.Map);
       const QImage erased = w.Shown();
       const QImage redrawn = w.Redrawn();
-      EXPECT_GT(DifferentPixels(withRubber, redrawn), 0) << c.What << ": no rubber shape seen";
-      EXPECT_EQ(DifferentPixels(erased, redrawn), 0) << c.What << " while drawing";
+      EXPECT_GT(DifferentPixels(withRubber, redrawn), 0) << c.What << " at " << percent << " %: no rubber shape seen";
+      EXPECT_EQ(DifferentPixels(erased, redrawn), 0) << c.What << " at " << percent << " % while drawing";
     }
     // Once the area is made, the surface is what a full repaint gives.
     {
       TDrawingWorld w;
+      if (percent != 100) w.ZoomTo(percent);
       State().SetTool(static_cast<std::uint8_t>(c.Tool));
       c.Begin(w);
       c.Finish(w);
       ASSERT_EQ(w.Layer->ChildCount(), 2) << c.What;
       const QImage after = w.Shown();
-      EXPECT_EQ(DifferentPixels(after, w.Redrawn()), 0) << c.What << " after the release";
+      EXPECT_EQ(DifferentPixels(after, w.Redrawn()), 0) << c.What << " at " << percent << " % after the release";
     }
   }
 }

@@ -35,7 +35,7 @@ using test::WhenModal;
 // (38), Map Settings (39), Layer Settings (40), Guidelines and Cutlines Setup (41); the
 // messages on editing a map's tags (42), double and single quotes (43, 44) and
 // overwriting an attribute (45).
-const std::vector<int> TopicsInUse{1, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+const std::vector<int> TopicsInUse{1, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

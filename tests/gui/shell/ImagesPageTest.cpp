@@ -6,9 +6,11 @@
 #include <QTabBar>
 
 #include "MainWindowWorld.h"
+#include "PixelTools.h"
 #include "model/Lines.h"
 #include "model/Ruler.h"
 #include "platform/PaintedSurface.h"
+#include "platform/PngWriter.h"
 #include "platform/SurfaceWidget.h"
 #include "shell/AdvStatusBar.h"
 #include "shell/ImagesPage.h"
@@ -59,6 +61,34 @@ TEST(ImagesPage, PickingATabActivatesItsMapAndBringsBackItsView) {
   EXPECT_EQ(w.Window->CurrentMap(), &first);
   EXPECT_EQ(horz.value(), 1200);
   EXPECT_EQ(vert.value(), 1100);
+}
+
+// A PNG is drawn with its transparency over white; a map whose picture cannot be shown
+// is a white box, and the status bar says why while that map is shown.
+TEST(ImagesPage, PngPicturesShowOverWhiteAndAPictureThatIsNotThereIsNamed) {
+  TMainWindowWorld w;
+  TPicture half = TPicture::MakeIndexed(40, 30, {{255, 0, 0}});
+  half.SetPaletteAlpha({128});
+  SaveBitmapAsPng(half, w.Folder.File("half.png"));
+  w.Start(w.WritePage("png.html",
+                      "<HTML>\n<BODY>\n"
+                      "<IMG SRC=\"half.png\" USEMAP=\"#half\" WIDTH=40 HEIGHT=30>\n"
+                      "<MAP NAME=\"half\"></MAP>\n"
+                      "<IMG SRC=\"pics/gone.webp\" USEMAP=\"#gone\" WIDTH=50 HEIGHT=20>\n"
+                      "<MAP NAME=\"gone\"></MAP>\n"
+                      "</BODY>\n</HTML>\n"));
+  TImagesPage& page = w.Window->ImagesPage();
+  TAdvStatusBar& bar = w.Window->AdvStatusBar();
+  ASSERT_EQ(w.Window->CurrentMap()->Name(), "gone");
+  EXPECT_EQ(bar.PanelText(PictureStatusPanel), "Picture pics/gone.webp: not found");
+  w.Settle();
+  EXPECT_EQ(test::Rgb(page.ScrollBox().viewport()->grab().toImage(), 5, 5), 0xFFFFFFu);
+
+  page.TabSet().setCurrentIndex(0);
+  w.Settle();
+  ASSERT_EQ(w.Window->CurrentMap()->Name(), "half");
+  EXPECT_EQ(bar.PanelText(PictureStatusPanel), "");
+  EXPECT_EQ(test::Rgb(page.ScrollBox().viewport()->grab().toImage(), 5, 5), 0xFF7F7Fu);
 }
 
 TEST(ImagesPage, SurfaceEventsGoToTheCurrentMapsEditing) {

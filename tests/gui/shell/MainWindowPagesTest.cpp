@@ -192,7 +192,9 @@ TEST(MainWindowPages, TheSourcePageTakesTheToolWindowsAndTheEditCommands) {
   EXPECT_FALSE(w.Window->IsHtmlPage());
   EXPECT_TRUE(list.isVisible());
   EXPECT_TRUE(insp.isVisible());
-  EXPECT_FALSE(w.Item("UndoItem").isEnabled());
+  // What was typed is now one step of the document's history.
+  EXPECT_TRUE(w.Item("UndoItem").isEnabled());
+  EXPECT_EQ(w.Item("UndoItem").text(), "&Undo Edit HTML Source");
   EXPECT_FALSE(w.Button("CutButton").isEnabled());
   EXPECT_TRUE(w.Doc().Modified());
   EXPECT_EQ(w.Doc().ChildCount(), 2);

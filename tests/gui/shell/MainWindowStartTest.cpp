@@ -45,7 +45,7 @@ TEST(MainWindowStart, NewDocumentHasNoNameAndNothingToSave) {
   EXPECT_EQ(w.Window->CurrentMap(), nullptr);
 
   TAdvStatusBar& bar = w.Window->AdvStatusBar();
-  ASSERT_EQ(bar.PanelCount(), 2);
+  ASSERT_EQ(bar.PanelCount(), 3);
   // The inspector has nothing to show, and says so.
   EXPECT_EQ(bar.PanelText(1), "<no area selected>");
   EXPECT_EQ(bar.Panel(0)->width(), 150);
