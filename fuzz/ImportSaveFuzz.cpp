@@ -18,6 +18,7 @@
 #include "document/Doc.h"
 #include "document/Import.h"
 #include "document/Sync.h"
+#include "model/Map.h"
 #include "platform/MessageUi.h"
 #include "platform/Platform.h"
 #include "shell/State.h"
@@ -41,9 +42,13 @@ private:
   TNullMessageUi Null;
 };
 
+// The names the maps' tags go by: in the page read, a map whose name an area's ID or a
+// layer held already is tied to the page's tags by the page's name (TagName); in the
+// saved page by its own.
 std::vector<std::string> MapNames(const TDoc& doc) {
   std::vector<std::string> names;
-  for (int i = 0; i < doc.ChildCount(); ++i) names.push_back(doc.ChildAt(i)->Name());
+  for (int i = 0; i < doc.ChildCount(); ++i)
+    names.push_back(static_cast<const TMap&>(*doc.ChildAt(i)).TagName());
   return names;
 }
 
@@ -97,7 +102,8 @@ std::size_t MatchedPrefix(std::string_view part, std::string_view whole) {
 
 struct TSaved {
   std::string Page;
-  std::vector<std::string> Names;
+  std::vector<std::string> Names;       // as the page read names them
+  std::vector<std::string> SavedNames;  // as the saved page names them
   bool Inserted = false;
 };
 
@@ -109,6 +115,7 @@ TSaved OpenAndSave(const std::string& page) {
   TSaved saved;
   saved.Names = MapNames(doc);
   SyncToSource(doc);
+  saved.SavedNames = MapNames(doc);
   saved.Page = doc.Html.Text;
   saved.Inserted = ui.Inserted;
   return saved;
@@ -126,14 +133,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool nested = false;
   const std::string before = Outside(page, first.Names, &nested);
   if (nested) return 0;
-  // A name holding both kinds of quote is written in its HTML spelling (&quot;), and a
-  // line break in a name in the page's style of line breaks, so on the saved page its
-  // tags go by another name.
-  for (const std::string& name : first.Names)
-    if ((name.find('"') != std::string::npos && name.find('\'') != std::string::npos) ||
-        name.find_first_of("\r\n") != std::string::npos)
-      return 0;
-  const std::string after = Outside(first.Page, first.Names);
+  // A line break in a name is written in the page's style of line breaks, so on the
+  // saved page its tags go by another name. (A name holding both kinds of quote is
+  // written in its HTML spelling, &quot;, which reads back as the name.)
+  for (const std::string& name : first.SavedNames)
+    if (name.find_first_of("\r\n") != std::string::npos) return 0;
+  const std::string after = Outside(first.Page, first.SavedNames);
   const std::string why = "page:  " + Printable(page) + "\n  saved: " + Printable(first.Page);
   if (first.Inserted) {
     const std::size_t matched = MatchedPrefix(before, after);

@@ -17,7 +17,7 @@ seconds="${1:-30}"
 [ "$#" -gt 0 ] && shift
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(attrs scanner import_save project edits ini gif jpeg png webp check)
+  targets=(attrs scanner import_save project cut edits ini gif jpeg png webp check)
 fi
 
 ZONEMAP_FUZZ=1 scripts/setup.sh fuzz

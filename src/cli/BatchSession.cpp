@@ -1,8 +1,5 @@
 #include "BatchSession.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "document/DocFiles.h"
 #include "model/Map.h"
 #include "text/TextHelpers.h"
@@ -32,14 +29,6 @@ TMap* FindMapOrSay(const TDoc& doc, const std::string& name, const std::string& 
   TMap* map = FindMap(doc, name);
   if (!map) std::cerr << "zonemap-cli: there is no map \"" << name << "\" in " << in << '\n';
   return map;
-}
-
-std::string AbsoluteFileName(const std::string& path) {
-  if (path.empty()) return path;
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) return path;
-  return absolute.lexically_normal().string();
 }
 
 }  // namespace zonemap

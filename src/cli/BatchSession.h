@@ -10,6 +10,7 @@
 #include "document/Doc.h"
 #include "platform/Platform.h"
 #include "shell/State.h"
+#include "shell/Utils.h"
 
 namespace zonemap {
 
@@ -42,10 +43,5 @@ class TMap;
 TMap* FindMap(const TDoc& doc, const std::string& name);
 // FindMap, saying on standard error when there is no such map in the file in.
 TMap* FindMapOrSay(const TDoc& doc, const std::string& name, const std::string& in);
-
-// The path made absolute against the working folder, with "." and ".." resolved, as
-// a file dialog would hand it over: the document's folder is the base of relative
-// picture paths.
-std::string AbsoluteFileName(const std::string& path);
 
 }  // namespace zonemap

@@ -24,7 +24,7 @@ void ListDocument(const TDoc& doc, std::ostream& out) {
     // The document's children are always maps, theirs layers, theirs areas.
     const auto& map = static_cast<const TMap&>(*doc.ChildAt(m));
     out << "map \"" << map.Name() << "\" picture=\""
-        << MakeRelativePath(map.ImageSrc(), State().HtmlDir) << "\" size=" << map.Width() << 'x'
+        << map.SrcText() << "\" size=" << map.Width() << 'x'
         << map.Height();
     // Why the picture cannot be shown, as the status bar says it.
     if (const std::string problem = PictureProblemText(map.PictureLoad()); !problem.empty())

@@ -8,6 +8,7 @@
 
 #include "BatchSession.h"
 #include "CliCommand.h"
+#include "shell/Product.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using namespace zonemap;
 void PrintUsage(std::ostream& out) {
   out << "Usage: zonemap-cli COMMAND ARGUMENTS...\n"
          "       zonemap-cli --help\n"
+         "       zonemap-cli --version\n"
          "\n"
          "Commands:\n";
   for (const TCliCommand& command : CliCommands()) {
@@ -60,12 +62,18 @@ int main(int argc, char** argv) {
     PrintUsage(std::cout);
     return ExitOk;
   }
+  if (words[0] == "--version") {
+    if (words.size() != 1) return Misused("--version takes no arguments");
+    std::cout << "zonemap-cli (" << ProductName << ") " << ProductVersion << '\n';
+    return ExitOk;
+  }
   for (const TCliCommand& command : CliCommands()) {
     if (words[0] != command.Name) continue;
     const std::vector<std::string> args(words.begin() + 1, words.end());
-    if (args.size() < command.ArgCount ||
-        args.size() > std::max(command.ArgCount, command.MaxArgCount))
+    if (args.size() < command.ArgCount)
       return Misused(std::string(command.Name) + " expects " + std::string(command.ArgWords));
+    if (args.size() > std::max(command.ArgCount, command.MaxArgCount))
+      return Misused(std::string(command.Name) + ": too many arguments");
     return command.Run(args);
   }
   return Misused("unknown command \"" + words[0] + "\"");

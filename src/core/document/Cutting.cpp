@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/Doc.h"
+#include "document/PageFile.h"
 #include "document/Sync.h"
 #include "document/WaitScope.h"
 #include "model/Area.h"
@@ -77,13 +78,14 @@ TPicture BlankPart(int width, int height) {
 
 std::string PartPage(const TMap& map, TRect core, int column, int row, const TPagePieces& page) {
   const TPartMargins m = PartMargins(map, core);
-  const std::string imageTag = "<IMG SRC=\"" + NameOnly(PartFileName(map, column, row)) +
-                               "\" USEMAP=\"#" + map.Name() +
-                               "\" WIDTH=" + std::to_string(PartImageWidth(map, core)) +
-                               " HEIGHT=" + std::to_string(PartImageHeight(map, core)) +
-                               map.ImgAttrs.BuildAttrs() + ">";
+  // Names and texts in the quotes that read them back, as the page's own tags have them,
+  // and in the case and closing of the map's tags.
+  const TTagStyle& style = map.TagStyle;
+  const std::string imageTag = map.ImgTagFor(NameOnly(PartFileName(map, column, row)),
+                                             PartImageWidth(map, core), PartImageHeight(map, core));
 
-  std::string block = "<MAP NAME=\"" + map.Name() + "\">\r\n";
+  std::string block = "<" + style.Word("MAP") + " " + style.Word("NAME") + "=" +
+                      QuoteText(map.Name()) + map.MapAttrs.BuildAttrs() + ">\r\n";
   // The core inside the part image.
   const int L = m.Left;
   const int T = m.Top;
@@ -114,7 +116,7 @@ std::string PartPage(const TMap& map, TRect core, int column, int row, const TPa
       block += "\r\n";
     }
   }
-  block += "</MAP>";
+  block += "</" + style.Word("MAP") + ">";
   block = WithLineBreaks(block, page.LineBreak);
 
   if (page.ImageFirst) return page.Before + imageTag + page.Between + block + page.After;
@@ -159,6 +161,14 @@ TMap* CheckCutMap(TDoc& doc) {
     MsgNoCutlines();
     return nullptr;
   }
+  // The part files go beside the picture and nowhere else: a prefix or suffix with a
+  // "/" (a folder, "..") or a NUL byte would put them elsewhere. The marks hold neither,
+  // so the first part tells for all.
+  const std::string leaf = PartLeafName(*map, 1, 1);
+  if (leaf.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+    MsgBadPartName(leaf);
+    return nullptr;
+  }
   return map;
 }
 
@@ -192,10 +202,14 @@ int PartImageHeight(const TMap& map, TRect core) {
   return core.Bottom - core.Top + 1 + m.Top + m.Bottom;
 }
 
-std::string PartFileName(const TMap& map, int column, int row) {
+std::string PartLeafName(const TMap& map, int column, int row) {
   const std::string marks = map.HorzLetter ? ColumnLetters(column) + std::to_string(row)
                                            : std::to_string(column) + ColumnLetters(row);
-  return FolderOf(map.ImageSrc()) + map.Prefix + marks + map.Suffix + ExtensionOf(map.ImageSrc());
+  return map.Prefix + marks + map.Suffix + ExtensionOf(map.ImageSrc());
+}
+
+std::string PartFileName(const TMap& map, int column, int row) {
+  return FolderOf(map.ImageSrc()) + PartLeafName(map, column, row);
 }
 
 std::string PartHtmlName(const TMap& map, int column, int row) {
@@ -210,7 +224,7 @@ TPagePieces SplitPage(TDoc& doc, TMap& map) {
   LocateMapBlock(doc, map);
   const TTextRange block = html.Range;
   html.Range = MakeRange(1, 0);
-  html.FindTagWithAttr("IMG", "USEMAP", "#" + map.Name(), false);
+  html.FindTagWithAttr("IMG", "USEMAP", "#" + map.TagName(), false);
   const TTextRange image = html.Range.Pos == -1 ? MakeRange(1, 0) : html.Range;
 
   const std::string_view text = html.Text;
@@ -239,7 +253,7 @@ TPagePieces SplitPage(TDoc& doc, TMap& map) {
 void WritePart(const TMap& map, TRect core, int column, int row, const TPagePieces& page,
                TPartMode mode) {
   if (mode == TPartMode::Page) {
-    WriteFileSafely(PartHtmlName(map, column, row), PartPage(map, core, column, row, page));
+    WritePageFile(PartHtmlName(map, column, row), PartPage(map, core, column, row, page));
     return;
   }
   const std::string file = PartFileName(map, column, row);
@@ -271,20 +285,31 @@ TRect PartSourceRect(const TMap& map, TRect core) {
 std::string CrossLinkTag(const TMap& map, int x1, int y1, int x2, int y2,
                          std::string_view pageName) {
   const std::string alt = map.CrossAltName ? std::string(pageName) : map.CrossAlt;
-  return "    <AREA SHAPE=RECT COORDS=\"" + Coords(x1, y1, x2, y2) + "\" HREF=\"" +
-         std::string(pageName) + "\" ALT=\"" + alt + "\">";
+  const TTagStyle& style = map.TagStyle;
+  if (style.Lower)
+    return "    <area shape=\"rect\" coords=\"" + Coords(x1, y1, x2, y2) + "\" href=" +
+           QuoteText(pageName) + " alt=" + QuoteText(alt) +
+           std::string(TTagStyle::Close(style.SelfClosedAreas));
+  return "    <AREA SHAPE=RECT COORDS=\"" + Coords(x1, y1, x2, y2) + "\" HREF=" +
+         QuoteText(pageName) + " ALT=" + QuoteText(alt) +
+         std::string(TTagStyle::Close(style.SelfClosedAreas));
 }
 
 std::string ShiftedAreaTag(const TArea& area, int dx, int dy) {
-  std::string tag = "    <AREA";
+  const TTagStyle& style = area.Map().TagStyle;
+  std::string tag = style.Lower ? "    <area" : "    <AREA";
   for (int i = 1; i < AreaAttrIndex::Coords; ++i) {
     const std::string value = area.GetAttr(i);
-    if (value.empty()) continue;
-    tag += ' ' + TArea::AttrName(i) + '=' + QuoteValue(value);
+    // An empty value the page gave (ALT="") stays.
+    if (value.empty() && !area.HasAttr(i)) continue;
+    tag += ' ' + style.Word(TArea::AttrName(i)) + '=' +
+           QuoteValue(i == AreaAttrIndex::Shape ? style.Word(value) : value);
   }
-  tag += " COORDS=\"" + area.ShiftedCoordsText(dx, dy) + "\"";
+  // A DEFAULT area has no coordinates.
+  if (const std::string coords = area.ShiftedCoordsText(dx, dy); !coords.empty())
+    tag += " " + style.Word("COORDS") + "=\"" + coords + "\"";
   tag += area.OtherAttrs().BuildAttrs();
-  tag += '>';
+  tag += TTagStyle::Close(style.SelfClosedAreas);
   return tag;
 }
 

@@ -62,8 +62,11 @@ int PartImageHeight(const TMap& map, TRect core);
 
 // The part image's file: the folder of the map's picture, Prefix, the column and row
 // marks (column in letters and row in digits with HorzLetter, "a1"; else the other way
-// round, "1a"), Suffix and the picture's extension.
+// round, "1a"), Suffix and the picture's extension. CheckCutMap refuses a map whose
+// names would leave that folder.
 std::string PartFileName(const TMap& map, int column, int row);
+// The same without the folder.
+std::string PartLeafName(const TMap& map, int column, int row);
 // The same with ".html" for the picture's extension: the part's page.
 std::string PartHtmlName(const TMap& map, int column, int row);
 

@@ -4,6 +4,7 @@
 // empties it and fills it again. It reaches the views it was handed when it was made;
 // a view it was not handed is a null one that does nothing.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "document/NodeData.h"
 #include "platform/DrawingSurface.h"
 #include "platform/InspectorHooks.h"
+#include "platform/SafeFile.h"
 #include "platform/SourceLines.h"
 #include "platform/TabStrip.h"
 #include "platform/TreeMirror.h"
@@ -79,6 +81,9 @@ public:
   THtmlText Html;
   // Every edit of the document, for undo and redo.
   THistory History{*this};
+  // The file as it was on the disk when it was last opened or saved; a save over a file
+  // that no longer matches it asks first. Empty: nothing known.
+  std::optional<TFileStamp> DiskStamp;
   // The user switched the overwrite question off for the HTML copy of this file;
   // cleared whenever FileName changes.
   bool NoOverwritePrompt = false;

@@ -5,6 +5,7 @@
 
 #include "document/Doc.h"
 #include "document/Import.h"
+#include "document/PageFile.h"
 #include "document/Project.h"
 #include "document/Sync.h"
 #include "document/WaitScope.h"
@@ -43,7 +44,17 @@ void WriteKeepingModified(TDoc& doc, Write write) {
   }
 }
 
+// False when the document's own file changed on the disk since it was opened or saved
+// (another program wrote it) and the user does not want to save over it.
+bool MaySaveOver(const TDoc& doc, const std::string& fileName) {
+  if (!doc.DiskStamp || AbsoluteFileName(fileName) != doc.FileName()) return true;
+  const std::optional<TFileStamp> now = FileStampOf(doc.FileName());
+  if (!now || *now == *doc.DiskStamp) return true;
+  return AskSaveOverChangedFile(doc.FileName());
+}
+
 TSaveResult Saving(TDoc& doc, const std::string& fileName) {
+  if (!MaySaveOver(doc, fileName)) return TSaveResult::NotSaved;
   try {
     SaveDocument(doc, fileName);
     return TSaveResult::Saved;
@@ -68,7 +79,7 @@ TSaveResult SavingAs(TDoc& doc, const TSaveAsDialog& saveAs) {
   const std::optional<std::string> chosen = saveAs ? saveAs() : std::nullopt;
   if (!chosen || chosen->empty()) return TSaveResult::NotSaved;
   // Before the write, so that the relative paths are made against the new folder.
-  State().HtmlDir = FolderOf(*chosen);
+  State().HtmlDir = FolderOf(AbsoluteFileName(*chosen));
   return Saving(doc, *chosen);
 }
 
@@ -99,9 +110,9 @@ bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs) {
   if (doc.Modified()) {
     switch (AskSaveFile(doc.FileName())) {
       case TMsgResult::Yes:
-        // A cancelled dialog goes on; a failed write keeps the document, since
-        // emptying it now would lose what the user just asked to keep.
-        if (SavingUnderName(doc, saveAs) == TSaveResult::Failed) return false;
+        // A cancelled dialog or a failed write keeps the document and ends the whole
+        // command: emptying it now would lose what the user just asked to keep.
+        if (SavingUnderName(doc, saveAs) != TSaveResult::Saved) return false;
         break;
       case TMsgResult::No: break;
       default: return false;
@@ -109,7 +120,10 @@ bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs) {
   }
   TWaitScope wait(doc);
   doc.SetFileName(std::string(NoName));
+  doc.DiskStamp.reset();
   doc.SetModified(false);
+  // A new document has no HTML copy until it is saved as a project.
+  SetHtmlCopyName(doc, std::string());
   // The old page goes first: each map's delete hook takes its tags out of the page,
   // which on the page of many maps means a search of the whole page per map, only for
   // the page to be dropped afterwards. On the starting page they find nothing at once.
@@ -123,10 +137,17 @@ bool NewDocument(TDoc& doc, const TSaveAsDialog& saveAs) {
   return true;
 }
 
-bool OpenDocument(TDoc& doc, const std::string& fileName, const TSaveAsDialog& saveAs) {
-  if (!FileCanOpen(fileName)) {
-    MsgFileNotFound(fileName);
-    return false;
+bool OpenDocument(TDoc& doc, const std::string& givenName, const TSaveAsDialog& saveAs) {
+  // Absolute, so that the page's relative paths and the recent-file entry keep
+  // meaning the same file whatever the current folder is later.
+  const std::string fileName = AbsoluteFileName(givenName);
+  switch (const TFileToOpen check = CheckFileToOpen(fileName); check.State) {
+    case TFileToOpen::TState::Readable: break;
+    case TFileToOpen::TState::Missing: MsgFileNotFound(fileName); return false;
+    case TFileToOpen::TState::NotRegular: MsgNotRegularFile(fileName); return false;
+    case TFileToOpen::TState::Unreadable:
+      MsgFileUnreadable(fileName, check.Reason);
+      return false;
   }
   std::error_code error;
   if (std::filesystem::file_size(fileName, error) > MaxPageFileSize && !error) {
@@ -147,11 +168,13 @@ bool OpenDocument(TDoc& doc, const std::string& fileName, const TSaveAsDialog& s
   State().AddRecentFile(fileName);
   // Reading the file is no step of the new document.
   doc.History.Clear();
+  doc.DiskStamp = FileStampOf(fileName);
   doc.SetModified(false);
   return true;
 }
 
-void SaveDocument(TDoc& doc, const std::string& fileName) {
+void SaveDocument(TDoc& doc, const std::string& givenName) {
+  const std::string fileName = AbsoluteFileName(givenName);
   doc.SetFileName(fileName);
   State().HtmlDir = FolderOf(fileName);
   if (!IsProjectFile(fileName)) {
@@ -163,6 +186,7 @@ void SaveDocument(TDoc& doc, const std::string& fileName) {
     State().AddRecentFile(fileName);
     SetHtmlCopyName(doc, HtmlCopyOf(fileName));
   }
+  doc.DiskStamp = FileStampOf(fileName);
 }
 
 void SaveHtml(TDoc& doc, const std::string& fileName) {
@@ -171,7 +195,7 @@ void SaveHtml(TDoc& doc, const std::string& fileName) {
     TWaitScope wait(doc);
     if (doc.MainHooks().IsHtmlPage()) doc.Html.LoadText();
     SyncToSource(doc);
-    WriteFileSafely(fileName, doc.Html.Text);
+    WritePageFile(fileName, doc.Html.Text);
   });
 }
 
@@ -224,8 +248,6 @@ TSaveResult SaveCopyAsCommand(TDoc& doc) {
 TSaveResult SaveAllCommand(TDoc& doc, const TSaveAsDialog& saveAs) {
   if (doc.HtmlCopyName().empty()) return TSaveResult::NotSaved;
   if (SavingCopy(doc) == TSaveResult::Failed) return TSaveResult::Failed;
-  // A new document keeps the copy's name of the project before it; it has no file
-  // of its own yet, so it goes through Save As rather than into a file "<noname>".
   return SavingUnderName(doc, saveAs);
 }
 

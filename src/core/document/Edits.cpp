@@ -52,7 +52,14 @@ void DeleteMap(TMap& map) {
 
 void DeleteLayer(TLayer& layer) { DeleteNode(layer); }
 
-void DeleteArea(TArea& area) { DeleteNode(area); }
+void DeleteArea(TArea& area) {
+  // An area that was not the selected one goes without a change of selection, whose
+  // redraw would have taken it off the picture: the map is drawn again here.
+  TNodeData* layer = area.Parent();
+  auto* shown = dynamic_cast<TMap*>(layer ? layer->Parent() : nullptr);
+  DeleteNode(area);
+  if (shown) shown->Redraw();
+}
 
 TLayer& NewLayer(TMap& map) { return map.AddLayer(); }
 

@@ -1,5 +1,6 @@
 #include "document/Import.h"
 
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "shell/State.h"
 #include "shell/Utils.h"
 #include "text/HtmlText.h"
+#include "text/TagStyle.h"
 #include "text/TextHelpers.h"
 
 namespace zonemap {
@@ -41,14 +43,53 @@ std::optional<int> TagSize(std::string_view text) {
   return 0;
 }
 
+// The text without the blanks and line breaks around it.
+std::string Trimmed(std::string_view text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && IsSpaceChar(text[b])) ++b;
+  while (e > b && IsSpaceChar(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+bool HasMapNamed(const TDoc& doc, std::string_view name) {
+  for (int i = 0; i < doc.ChildCount(); ++i)
+    if (SameText(doc.ChildAt(i)->Name(), name)) return true;
+  return false;
+}
+
 bool IsImgTagOwnAttr(std::string_view name) {
   const std::string upper = UpperCase(name);
   return upper == "SRC" || upper == "USEMAP" || upper == "WIDTH" || upper == "HEIGHT";
 }
 
+// The page is XHTML or HTML5, whose authors write tags in lower case and mean it
+// (XHTML requires it): it declares itself so ("<!DOCTYPE html>", an XHTML document type,
+// an HTML tag with XMLNS). Maps of other pages are written in the program's own upper
+// case, whatever case the page used.
+bool KeepsTagCase(THtmlText& html) {
+  html.Range = MakeRange(1, 0);
+  for (html.NextTag(); html.Range.Pos != -1; html.NextTag()) {
+    if (html.IsComment) continue;
+    const std::string_view tag = SubText(html.Text, html.Range);
+    if (tag.size() >= 9 && SameText(tag.substr(0, 9), "<!DOCTYPE")) {
+      std::string rest = UpperCase(tag.substr(9));
+      if (rest.find("XHTML") != std::string::npos) return true;
+      std::erase_if(rest, [](char c) { return IsSpaceChar(c); });
+      return rest == "HTML>";
+    }
+    if (html.IsTagNamed("HTML")) {
+      html.ParseTag();
+      return html.Attrs.IndexOfAttr("XMLNS") != -1;
+    }
+    if (html.IsTagNamed("BODY")) return false;
+  }
+  return false;
+}
+
 // One IMG tag under the scanner's range; the range moves on. The page's tags were read
 // into tags beforehand.
-void ImportImage(TDoc& doc, const TPageTags& tags) {
+void ImportImage(TDoc& doc, const TPageTags& tags, bool keepsCase) {
   THtmlText& html = doc.Html;
   html.ParseTag();
   const std::string use = html.TagAttr("USEMAP");
@@ -62,8 +103,16 @@ void ImportImage(TDoc& doc, const TPageTags& tags) {
   }
   TAttrList tag;
   tag.Assign(html.Attrs);
+  const bool imgSelfClosed = html.Attrs.SelfClosed;
   TMap& map = TNodeData::Create<TMap>(doc, name);
+  // An area's ID may hold the name already (the page gave it before this map): the map
+  // takes another, and its tags are found by the page's name until they are written.
+  if (!SameText(map.Name(), name) && !HasMapNamed(doc, name)) map.PageName = name;
   TakeImgTag(map, tag);
+  // The case follows the block's start tag; a map without a block is new to the page
+  // and written as the program writes its own.
+  map.TagStyle.SelfClosedImg = imgSelfClosed;
+  map.TagStyle.SelfClosedAreas = imgSelfClosed;
   // For a new map this makes its first layer, which activates the map with it.
   TLayer& layer = map.EnsureActiveLayer();
 
@@ -71,13 +120,47 @@ void ImportImage(TDoc& doc, const TPageTags& tags) {
   // gets a generated name but the same areas.
   TTextRange start, block;
   if (!tags.FindMapBlock(name, start, block)) return;
+  TakeMapStartTag(map, html, start);
+  const bool startLower = map.TagStyle.Lower;
+  // A map self-closed like XHTML is written in the case of XHTML too.
+  if (!keepsCase && !imgSelfClosed) map.TagStyle.Lower = false;
+  const std::string_view text(html.Text);
   html.Mark = start.Pos;
   const int last = block.Pos + block.Len - 1;  // the ">" of "</MAP>"
+  // What stands between the tags of the block: the text after one tag up to the next
+  // AREA tag (or the end tag) is kept when it holds no tag the maps are tied by.
+  int from = start.Pos + start.Len;
+  bool clean = true;
+  bool selfClosed = false;
+  const auto between = [&](int to) {
+    std::string kept;
+    if (clean) kept = Trimmed(SubText(text, from, to - from));
+    clean = true;
+    return kept;
+  };
+  int endTag = last;
   for (std::size_t i = tags.FirstAfter(start.Pos);
        i < tags.Tags.size() && tags.Tags[i].Range.Pos < last; ++i) {
-    if (tags.Tags[i].Kind != TPageTags::TKind::Area) continue;
-    html.Range = tags.Tags[i].Range;
-    ImportAreaTag(html, layer);
+    const TPageTags::TTag& found = tags.Tags[i];
+    if (found.Kind == TPageTags::TKind::MapEnd) {
+      endTag = found.Range.Pos;
+      break;
+    }
+    if (found.Kind != TPageTags::TKind::Area) {
+      clean = false;
+      continue;
+    }
+    html.Range = found.Range;
+    std::string before = between(found.Range.Pos);
+    TArea& area = ImportAreaTag(html, layer);
+    area.TextBefore = std::move(before);
+    if (TAttrList::IsSelfClosed(SubText(text, found.Range))) selfClosed = true;
+    from = found.Range.Pos + found.Range.Len;
+  }
+  if (std::string tail = between(endTag); !tail.empty()) map.BlockTail.push_back(std::move(tail));
+  if (selfClosed) {
+    map.TagStyle.SelfClosedAreas = true;
+    map.TagStyle.Lower = startLower;
   }
 }
 
@@ -101,6 +184,7 @@ void ImportHtmlText(TDoc& doc, std::string page) {
   } else {
     html.Text = std::move(page);
   }
+  const bool keepsCase = KeepsTagCase(html);
   // One walk finds every tag the import needs; the page does not change meanwhile.
   const TPageTags tags(html);
   // Each IMG tag may make a map and each AREA tag an area with a name.
@@ -108,7 +192,7 @@ void ImportHtmlText(TDoc& doc, std::string page) {
   for (const TPageTags::TTag& tag : tags.Tags) {
     if (tag.Kind != TPageTags::TKind::Img) continue;
     html.Range = tag.Range;
-    ImportImage(doc, tags);
+    ImportImage(doc, tags, keepsCase);
   }
   html.Range = NoRange;
 }
@@ -123,11 +207,20 @@ TArea& ImportAreaTag(THtmlText& html, TLayer& layer) {
     int Known = AreaAttrIndex::None;
   };
   thread_local std::vector<TAttr> attrs;
+  // The values written with entities, taken back: a deque keeps them in place.
+  thread_local std::deque<std::string> decoded;
   attrs.clear();
+  decoded.clear();
   TAttrList::ReadAttrs(SubText(html.Text, html.Range), [](const TAttrList::TReadAttr& read) {
     TAttr attr;
     attr.Read = read;
-    attr.Value = read.Raw ? TAttrList::RawValue(read.Text, attr.Single) : read.Text;
+    if (read.Raw) {
+      std::string value;
+      attr.Value = TAttrList::RawValue(read.Text, attr.Single, value);
+      if (attr.Value.data() == value.data()) attr.Value = decoded.emplace_back(std::move(value));
+    } else {
+      attr.Value = read.Text;
+    }
     attrs.push_back(attr);
     return static_cast<int>(attrs.size());
   });
@@ -160,16 +253,29 @@ TArea& ImportAreaTag(THtmlText& html, TLayer& layer) {
                attr.Known != AreaAttrIndex::Coords) {
       // SetAttr ignores the shape's own two. QuotedValueAt: the display form, in single
       // quotes when it was written so.
-      area.SetAttr(attr.Known, attr.Single ? "'" + std::string(attr.Value) + "'"
-                                           : std::string(attr.Value));
+      // An empty value the tag gives (HREF="", ALT="") is kept as such.
+      area.SetAttrAsGiven(attr.Known, attr.Single ? "'" + std::string(attr.Value) + "'"
+                                                  : std::string(attr.Value));
     }
   }
   if (!area.Name().empty()) area.Doc().Inspector().AddArea(area);
   return area;
 }
 
+void TakeMapStartTag(TMap& map, THtmlText& html, TTextRange start) {
+  html.Range = start;
+  html.ParseTag();
+  const TAttrList& tag = html.Attrs;
+  map.TagStyle.Lower = IsLowerCaseName(tag.Count() > 0 ? tag.ValueAt(0) : std::string());
+  map.MapAttrs.ClearItems();
+  for (int i = FirstAttr(tag); i < tag.Count(); ++i) {
+    const TParItem* item = tag.ItemAt(i);
+    if (item && !SameText(tag.NameAt(i), "NAME")) map.MapAttrs.AddItem(tag.CopyItem(item));
+  }
+}
+
 void TakeImgTag(TMap& map, const TAttrList& tag) {
-  map.SetImageSrc(MakeAbsolutePath(tag.AttrValue("SRC"), State().HtmlDir));
+  map.SetImageSrcFromPage(tag.AttrValue("SRC"));
   if (const auto w = TagSize(tag.AttrValue("WIDTH"))) map.SetWidth(*w);
   if (const auto h = TagSize(tag.AttrValue("HEIGHT"))) map.SetHeight(*h);
   map.ImgAttrs.ClearItems();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text/TextRange.h"
+
 namespace zonemap {
 
 // The largest page or project file that is read: 64 MiB, far beyond any page written by
@@ -34,7 +36,8 @@ void ImportHtmlText(TDoc& doc, std::string page);
 // last area of layer: its shape from SHAPE and COORDS, its ID as it stands (no test
 // for uniqueness), the table attributes in their display form and every other
 // attribute, bare words too, into OtherAttrs. Attributes the tag lacks keep the
-// defaults of a new area. An area with an ID is announced to the Area Inspector.
+// defaults of a new area; an empty value the tag gives stays given. An area with an ID
+// is announced to the Area Inspector.
 TArea& ImportAreaTag(THtmlText& html, TLayer& layer);
 
 // The map takes over a parsed IMG tag: its picture from SRC (relative to HtmlDir), its
@@ -42,5 +45,9 @@ TArea& ImportAreaTag(THtmlText& html, TLayer& layer);
 // default ones. A size missing from the tag, or one that is no number (WIDTH="100%"),
 // leaves the picture's own size.
 void TakeImgTag(TMap& map, const TAttrList& tag);
+
+// The map takes over the MAP start tag at start: the case the page wrote it in and its
+// attributes other than NAME, in order. html's range and attributes are left on it.
+void TakeMapStartTag(TMap& map, THtmlText& html, TTextRange start);
 
 }  // namespace zonemap

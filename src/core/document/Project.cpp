@@ -5,6 +5,7 @@
 
 #include "document/Doc.h"
 #include "document/Import.h"
+#include "document/PageFile.h"
 #include "document/Sync.h"
 #include "document/WaitScope.h"
 #include "model/Area.h"
@@ -41,6 +42,13 @@ void ShowPlain(std::string text) {
 
 void MsgNotProject() { ShowPlain("It is not a Zonemap project file"); }
 void MsgProjectFormat() { ShowPlain("Error project file format!"); }
+void MsgProjectDamaged(std::string_view fileName, std::string_view what) {
+  TMessageRequest request;
+  request.Text = "The project file " + std::string(fileName) + " is damaged: " + std::string(what);
+  request.Kind = TMsgKind::Error;
+  request.Buttons = mbOK;
+  Platform().Messages->Show(request);
+}
 void MsgProjectVersion() {
   ShowPlain("Error project file version\r\nDownload new version of Zonemap at : " +
             std::string(HomePageAddress));
@@ -74,12 +82,13 @@ void PutValue(std::string& out, std::string_view key, std::string_view value) {
 }
 
 // A valued key whose empty value is not what a missing key gives (PREFIX: the map's
-// name; an empty prefix names the parts by their marks alone): written even when empty.
+// name; an empty prefix names the parts by their marks alone): written even when empty,
+// and read back as it stands.
 void PutKept(std::string& out, std::string_view key, std::string_view value) {
   out += ' ';
   out += key;
   out += '=';
-  out += QuoteValue(value);
+  out += QuoteText(value);
 }
 
 // A valued key read back as it stands (names, paths): nothing for an empty value.
@@ -101,20 +110,25 @@ void PutSwitch(std::string& out, std::string_view key, bool on) {
 void PutMap(std::string& out, const TMap& map) {
   out += " <ZONMAP";
   PutText(out, "NAME", map.Name());
-  PutText(out, "SRC", MakeRelativePath(map.ImageSrc(), State().HtmlDir));
+  PutText(out, "SRC", map.SrcText());
   PutValue(out, "WIDTH", std::to_string(map.Width()));
   PutValue(out, "HEIGHT", std::to_string(map.Height()));
-  PutValue(out, "CUTTYPE", map.CutType);
+  PutText(out, "CUTTYPE", map.CutType);
   PutValue(out, "CROSSSIZE", std::to_string(map.CrossSize));
   PutSwitch(out, "CROSSALTNAME", map.CrossAltName);
-  PutValue(out, "CROSSALT", map.CrossAlt);
+  PutText(out, "CROSSALT", map.CrossAlt);
   PutSwitch(out, "HORZLETTER", map.HorzLetter);
   PutKept(out, "PREFIX", map.Prefix);
-  PutValue(out, "SUFFIX", map.Suffix);
+  PutText(out, "SUFFIX", map.Suffix);
   PutValue(out, "GUIDEV", map.GuideV().LinesText());
   PutValue(out, "GUIDEH", map.GuideH().LinesText());
   PutValue(out, "CUTV", map.CutV().LinesText());
   PutValue(out, "CUTH", map.CutH().LinesText());
+  // How the page writes the map's tags (unknown to older readers, which skip them).
+  PutSwitch(out, "LOWERCASE", map.TagStyle.Lower);
+  PutSwitch(out, "SELFCLOSEDIMG", map.TagStyle.SelfClosedImg);
+  PutSwitch(out, "SELFCLOSEDAREAS", map.TagStyle.SelfClosedAreas);
+  PutText(out, "MAPATTRS", map.MapAttrs.BuildAttrs());
   // The reader takes everything after OTHER for the IMG tag, so it comes last.
   PutSwitch(out, "OTHER", true);
   out += map.ImgAttrs.BuildAttrs();
@@ -218,27 +232,34 @@ void ApplyMapAttrs(TMap& map, const TAttrList& attrs) {
       }
       if (key == "CROSSALTNAME") map.CrossAltName = true;
       else if (key == "HORZLETTER") map.HorzLetter = true;
+      else if (key == "LOWERCASE") map.TagStyle.Lower = true;
+      else if (key == "SELFCLOSEDIMG") map.TagStyle.SelfClosedImg = true;
+      else if (key == "SELFCLOSEDAREAS") map.TagStyle.SelfClosedAreas = true;
       continue;
     }
-    // Texts keep single quotes they were written in, so that they read back as saved.
+    // Texts are read without the quotes they were written in, whichever kind: the
+    // writer puts each one in the quotes that read it back as it stands.
     const std::string value = attrs.ValueAt(i);
     if (key == "SRC") {
       // The writer leaves out an empty path: it means no picture, as no key does.
-      if (!value.empty()) map.SetImageSrc(MakeAbsolutePath(value, State().HtmlDir));
+      if (!value.empty()) map.SetImageSrcFromPage(value);
     } else if (key == "WIDTH") {
       map.SetWidth(StrToIntOrZero(value));
     } else if (key == "HEIGHT") {
       map.SetHeight(StrToIntOrZero(value));
     } else if (key == "CUTTYPE") {
-      map.CutType = attrs.QuotedValueAt(i);
+      map.CutType = value;
     } else if (key == "CROSSSIZE") {
       map.CrossSize = StrToIntOrZero(value);
     } else if (key == "CROSSALT") {
-      map.CrossAlt = attrs.QuotedValueAt(i);
+      map.CrossAlt = value;
     } else if (key == "PREFIX") {
-      map.Prefix = attrs.QuotedValueAt(i);
+      map.Prefix = value;
     } else if (key == "SUFFIX") {
-      map.Suffix = attrs.QuotedValueAt(i);
+      map.Suffix = value;
+    } else if (key == "MAPATTRS") {
+      // Attributes alone, never a tag of their own.
+      map.MapAttrs.ParseAttrs(" " + value);
     } else if (key == "GUIDEV") {
       map.GuideV().SetLinesText(value);
     } else if (key == "GUIDEH") {
@@ -329,7 +350,7 @@ void ReadNodeTags(TDoc& doc, THtmlText& project, TMap* map, TLayer* layer, bool&
   }
 }
 
-enum class TParse { Refused, FormatError, Done };
+enum class TParse { Refused, FormatError, Damaged, Done };
 
 // Reads the project tags of text into doc. On Done, page is the page's text.
 TParse ParseProject(TDoc& doc, THtmlText& project, std::string& page) {
@@ -353,13 +374,16 @@ TParse ParseProject(TDoc& doc, THtmlText& project, std::string& page) {
 
   bool ended = false;
   ReadNodeTags(doc, project, nullptr, nullptr, ended);
+  // A file cut short ends in the middle of the project part, maybe in a tag.
+  const bool cutShort =
+      !ended && (project.Range.Pos == -1 ||
+                 CharAt(text, project.Range.Pos + project.Range.Len - 1) != '>');
+  if (cutShort) return TParse::Damaged;
   if (project.Range.Pos != -1 && !ended) {
     MsgProjectFormat();
     return TParse::FormatError;
   }
-  // Without the end of the ZONDOC tag the whole text is the page.
-  page = ended ? std::string(SubText(text, PageStart(text, project.Range), TextLength(text)))
-               : text;
+  page = std::string(SubText(text, PageStart(text, project.Range), TextLength(text)));
   return TParse::Done;
 }
 
@@ -384,7 +408,7 @@ void SaveProject(TDoc& doc, const std::string& fileName) {
     if (doc.MainHooks().IsHtmlPage()) doc.Html.LoadText();
     SyncToSource(doc);
     const std::string page = PageWithPlaceholders(doc);
-    WriteFileSafely(fileName, WriteProjectText(doc) + page);
+    WritePageFile(fileName, WriteProjectText(doc) + page);
   } catch (const EFileError&) {
     // What is on the disk is not the document.
     doc.SetModified(true);
@@ -394,16 +418,23 @@ void SaveProject(TDoc& doc, const std::string& fileName) {
 
 void LoadProject(TDoc& doc, const std::string& fileName) {
   std::optional<std::string> bytes = ReadFileBytes(fileName, MaxPageFileSize);
-  LoadProjectText(doc, bytes ? std::move(*bytes) : std::string());
+  LoadProjectText(doc, bytes ? std::move(*bytes) : std::string(), fileName);
 }
 
-void LoadProjectText(TDoc& doc, std::string text) {
+void LoadProjectText(TDoc& doc, std::string text, std::string_view fileName) {
   TReading reading(doc);
   // A scanner of its own: the project part is never the document's working text.
   THtmlText project;
   project.Text = std::move(text);
   std::string page;
-  if (ParseProject(doc, project, page) != TParse::Done) return;
+  const TParse parsed = ParseProject(doc, project, page);
+  if (parsed == TParse::Damaged) {
+    // Nothing of it is opened: the maps read so far go again.
+    while (TNodeData* map = doc.LastChild()) map->DeleteTree(1);
+    MsgProjectDamaged(fileName, "it ends before its </ZONDOC> tag");
+    return;
+  }
+  if (parsed != TParse::Done) return;
   doc.Html.Text = std::move(page);
   doc.Html.StoreText();
   SyncFromSource(doc);

@@ -41,10 +41,11 @@ void LoadProject(TDoc& doc, const std::string& fileName);
 // Reads project text into the emptied document. Any bytes are accepted: a text
 // without the signature, without a ZONDOC tag or of a newer version is refused with
 // its message and nothing is read; a tag out of place stops reading with the format
-// message, and what was read so far stays while the page is left as it was.
-// Otherwise the page after the project part goes into the editor, its maps' tags are
-// found again, and the document is not modified.
-void LoadProjectText(TDoc& doc, std::string text);
+// message, and what was read so far stays while the page is left as it was. A text
+// that ends before the end of its ZONDOC tag (a file cut short) opens nothing: the
+// error names fileName as damaged. Otherwise the page after the project part goes
+// into the editor, its maps' tags are found again, and the document is not modified.
+void LoadProjectText(TDoc& doc, std::string text, std::string_view fileName = {});
 
 // One map, layer or area as the project part writes it: with children, the whole
 // subtree; without, a map's or layer's own start tag (its settings) alone. What the

@@ -17,6 +17,7 @@
 #include "shell/Utils.h"
 #include "text/HtmlText.h"
 #include "text/LineBreaks.h"
+#include "text/TagStyle.h"
 #include "text/TextHelpers.h"
 
 namespace zonemap {
@@ -478,7 +479,7 @@ std::string TTagSync::InPageStyle(std::string generated) {
 void TTagSync::LocateImgTag(TMap& map) {
   Settle();
   const std::string& name = map.Name();
-  const std::string use = UpperCase("#" + name);
+  const std::string use = UpperCase("#" + map.TagName());
   if (PieceImgUses.contains(use)) Reread();
   TargetIsPiece = false;
   TargetAligned = true;
@@ -515,7 +516,7 @@ void TTagSync::InsertImgTag(TMap& map) {
 void TTagSync::LocateMapBlock(TMap& map) {
   Settle();
   const std::string& name = map.Name();
-  const std::string upper = UpperCase(name);
+  const std::string upper = UpperCase(map.TagName());
   if (PieceMapNames.contains(upper)) Reread();
   for (;;) {
     TargetIsPiece = false;
@@ -666,6 +667,8 @@ void SyncMaps(TDoc& doc, bool write) {
   if (!write) html.LoadText();
   if (write) {
     ReplaceMapTags(doc, OwnMapTagTexts());
+    // The tags carry the maps' own names now.
+    for (int i = 0; i < doc.ChildCount(); ++i) MapAt(doc, i).PageName.clear();
     html.StoreText();
   } else {
     LocateMapTags(doc, nullptr);
@@ -682,10 +685,10 @@ TMapTagTexts OwnMapTagTexts() {
 
 void ReplaceMapTags(TDoc& doc, const TMapTagTexts& texts) { LocateMapTags(doc, &texts); }
 
-void LocateImgTag(TDoc& doc, TMap& map) { LocateImgTagNamed(doc, map, map.Name()); }
+void LocateImgTag(TDoc& doc, TMap& map) { LocateImgTagNamed(doc, map, map.TagName()); }
 
 void LocateMapBlock(TDoc& doc, TMap& map) {
-  if (FindMapBlock(doc.Html, map.Name())) return;
+  if (FindMapBlock(doc.Html, map.TagName())) return;
   MsgMapTagsAdded(map.Name());
   InsertMapBlock(doc, map);
 }
@@ -744,8 +747,11 @@ TMap* CreateMapFromImgTag(TDoc& doc, TTextRange range) {
   return &map;
 }
 
-void RenameMapTags(TDoc& doc, TMap& map, const std::string& oldName) {
+void RenameMapTags(TDoc& doc, TMap& map, const std::string& renamedFrom) {
   THtmlText& html = doc.Html;
+  // Tags that still carry the page's name for the map are found by it.
+  const std::string oldName = map.PageName.empty() ? renamedFrom : map.PageName;
+  map.PageName.clear();
   const bool source = SourcePageShown(doc);
   if (source) html.LoadText();
   // Found by the old name, or inserted; either way rewritten with the new one.
@@ -761,7 +767,12 @@ void RenameMapTags(TDoc& doc, TMap& map, const std::string& oldName) {
   }
   if (start.Pos != -1) {
     html.Range = start;
-    html.ReplaceRange("<MAP NAME=\"" + map.Name() + "\">");
+    html.ParseTag();
+    const bool selfClosed = html.Attrs.SelfClosed;
+    const TTagStyle& style = map.TagStyle;
+    // The block's other attributes come back with the block at the next synchronisation.
+    html.ReplaceRange("<" + style.Word("MAP") + " " + style.Word("NAME") + "=" +
+                      QuoteText(map.Name()) + std::string(TTagStyle::Close(selfClosed)));
   }
   if (source) html.StoreText();
 }
@@ -771,13 +782,13 @@ void RemoveMapTags(TDoc& doc, TMap& map) {
   const bool source = SourcePageShown(doc);
   if (source) html.LoadText();
   html.Range = MakeRange(1, 0);
-  html.FindTagWithAttr("IMG", "USEMAP", "#" + map.Name(), false);
+  html.FindTagWithAttr("IMG", "USEMAP", "#" + map.TagName(), false);
   if (html.Range.Pos != -1) {
     // The picture stays in the page, without its map.
     html.Attrs.DeleteItem(html.Attrs.IndexOfAttr("USEMAP"));
     html.ReplaceRange(html.BuildTag());
   }
-  if (FindMapBlock(html, map.Name())) html.DeleteRange();
+  if (FindMapBlock(html, map.TagName())) html.DeleteRange();
   if (source) html.StoreText();
 }
 

@@ -6,7 +6,8 @@
 //
 // A map is tied to the page by its name alone: its IMG tag is the first IMG whose
 // USEMAP is "#" + name, its block the first MAP start tag named name that closes with
-// a "</MAP>" before any other MAP start tag, up to that "</MAP>". A missing tag or
+// a "</MAP>" before any other MAP start tag, up to that "</MAP>". (A map that could not
+// take the page's name goes by that name, TMap::PageName, until its tags are written.) A missing tag or
 // block is never an error: it is announced and inserted (the IMG after the BODY start
 // tag, the block before the BODY end tag, or at the very start of a page without
 // them). Everything else in the page stays as the user wrote it, byte for byte; the

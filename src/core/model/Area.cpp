@@ -47,6 +47,7 @@ TArea::TArea(TKey key, TLayer& layer, int icon, bool appendLast, std::string_vie
 TArea::TArea(TKey key, TArea& old)
     : TNodeData(key, old),
       Points_(std::move(old.Points_)),
+      TextBefore(std::move(old.TextBefore)),
       AttrValues_(old.AttrValues_),
       OtherAttrs_(std::move(old.OtherAttrs_)),
       Settled_(old.Settled_) {
@@ -95,6 +96,17 @@ void TArea::SetAttr(int index, const std::string& text) {
   if (index == AreaAttrIndex::Id || index == AreaAttrIndex::Alt) ShowStatus();
 }
 
+void TArea::SetAttrAsGiven(int index, const std::string& text) {
+  if (text.empty() && IsStored(index)) {
+    StoreAttr(index, text, true);
+    if (index == AreaAttrIndex::Alt) ShowStatus();
+    return;
+  }
+  SetAttr(index, text);
+}
+
+bool TArea::HasAttr(int index) const { return IsStored(index) && StoredAttr(index); }
+
 const std::string* TArea::StoredAttr(int index) const {
   for (const auto& [held, value] : AttrValues_) {
     if (held == index) return &value;
@@ -103,12 +115,12 @@ const std::string* TArea::StoredAttr(int index) const {
   return nullptr;
 }
 
-void TArea::StoreAttr(int index, const std::string& text) {
+void TArea::StoreAttr(int index, const std::string& text, bool keepEmpty) {
   if (AttrValues_.empty() && !text.empty()) AttrValues_.reserve(3);  // what most areas hold
   auto at = AttrValues_.begin();
   while (at != AttrValues_.end() && at->first < index) ++at;
   const bool held = at != AttrValues_.end() && at->first == index;
-  if (text.empty()) {
+  if (text.empty() && !keepEmpty) {
     if (held) AttrValues_.erase(at);
   } else if (held) {
     at->second = text;
@@ -161,14 +173,20 @@ std::string TArea::AttrText() const {
   return text;
 }
 
-void TArea::AppendAttrText(std::string& text) const {
+void TArea::AppendAttrText(std::string& text) const { AppendAttrText(text, TTagStyle{}); }
+
+void TArea::AppendAttrText(std::string& text, const TTagStyle& style,
+                           const std::string* coords) const {
   // GetAttr's values from 1 to 26 in table order, read where they are held: the ID,
-  // the shape, the stored texts (held in table order, the empty ones not at all) and
-  // the coordinates. A MAP block asks this of every area.
-  const auto put = [&text](int index, const std::string& value) {
-    if (value.empty()) return;
+  // the shape, the stored texts (held in table order, the empty ones only when the file
+  // gave them so) and the coordinates. A MAP block asks this of every area.
+  const auto put = [&text, &style](int index, const std::string& value, bool given = false) {
+    if (value.empty() && !given) return;
     text += ' ';
-    text += AttrNames[static_cast<std::size_t>(index)];
+    if (style.Lower)
+      text += LowerCase(AttrNames[static_cast<std::size_t>(index)]);
+    else
+      text += AttrNames[static_cast<std::size_t>(index)];
     text += '=';
     // The ID is read back as it stands, the others in their display form.
     if (index == AreaAttrIndex::Id)
@@ -177,9 +195,9 @@ void TArea::AppendAttrText(std::string& text) const {
       AppendQuoteValue(text, value);
   };
   put(AreaAttrIndex::Id, Name());
-  put(AreaAttrIndex::Shape, Shape_);
-  for (const auto& [index, value] : AttrValues_) put(index, value);
-  put(AreaAttrIndex::Coords, GetAttr(AreaAttrIndex::Coords));
+  put(AreaAttrIndex::Shape, style.Lower ? LowerCase(Shape_) : Shape_);
+  for (const auto& [index, value] : AttrValues_) put(index, value, true);
+  put(AreaAttrIndex::Coords, coords ? *coords : GetAttr(AreaAttrIndex::Coords));
 }
 
 std::string TArea::AreaTag() const {
@@ -188,11 +206,14 @@ std::string TArea::AreaTag() const {
   return tag;
 }
 
-void TArea::AppendAreaTag(std::string& out) const {
-  out += "     <AREA";
-  AppendAttrText(out);
+void TArea::AppendAreaTag(std::string& out) const { AppendAreaTag(out, TTagStyle{}); }
+
+void TArea::AppendAreaTag(std::string& out, const TTagStyle& style) const {
+  out += style.Lower ? "     <area" : "     <AREA";
+  AppendAttrText(out, style);
   if (OtherAttrs_) out += OtherAttrs_->BuildAttrs();
-  out += ">\r\n";
+  out += TTagStyle::Close(style.SelfClosedAreas);
+  out += "\r\n";
 }
 
 void TArea::ShowStatus() {
@@ -278,6 +299,8 @@ void TArea::NameChanged(const std::string&) { Doc().Inspector().AreaRenamed(); }
 
 void TArea::BeforeDelete() {
   Settled_ = false;
+  // What the page noted before the area stays in the block, at its end.
+  if (!TextBefore.empty()) Map().BlockTail.push_back(std::move(TextBefore));
   Doc().Inspector().RemoveArea(*this);
 }
 

@@ -22,6 +22,7 @@
 #include "model/Nodes.h"
 #include "platform/PenMode.h"
 #include "text/AttrList.h"
+#include "text/TagStyle.h"
 
 namespace zonemap {
 
@@ -71,6 +72,8 @@ public:
   static constexpr int RectKind = 1;
   static constexpr int CircKind = 2;
   static constexpr int PolyKind = 3;
+  // SHAPE="default": the rest of the picture, without COORDS; not drawn on the map.
+  static constexpr int DefaultKind = 4;
 
   ~TArea() override;
 
@@ -95,20 +98,37 @@ public:
   // Index 0 gives the empty text, 1 the ID, 2 the shape, 26 the coordinates.
   std::string GetAttr(int index) const;
   // 0, 2 and 26 are ignored; 1 renames the area (with the rename's checks and
-  // messages; an area may lose its ID); 3..25 store the text. Setting the ID or ALT
-  // also updates the status bar.
+  // messages; an area may lose its ID); 3..25 store the text, and an empty text
+  // removes the attribute. Setting the ID or ALT also updates the status bar.
   void SetAttr(int index, const std::string& text);
+  // As SetAttr for a value a file gives: an empty one (HREF="", ALT="") is kept and
+  // written again as it was, where SetAttr would drop the attribute.
+  void SetAttrAsGiven(int index, const std::string& text);
+  // The table attribute 3..25 is held, an empty one given by a file included.
+  bool HasAttr(int index) const;
   // The name as written in the tag for 1..26, else the empty text.
   static std::string AttrName(int index);
   // The index of a name compared without case; 0 for an empty or unknown name.
   static int AttrIndex(std::string_view name);
-  // " NAME=value" for every table attribute that is not empty, in table order.
+  // " NAME=value" for every table attribute that is not empty (or was given empty by
+  // the file), in table order.
   std::string AttrText() const;
+  // AttrText in the style of the map's tags, appended to text; coords, when given,
+  // stands for the COORDS value (empty: none written).
+  void AppendAttrText(std::string& text, const TTagStyle& style,
+                      const std::string* coords = nullptr) const;
   // The whole AREA line: five blanks, the table attributes, the other attributes,
   // ">" and CR LF.
   std::string AreaTag() const;
   // AreaTag appended to out: a MAP block of many areas is written into one text.
   void AppendAreaTag(std::string& out) const;
+  // The same in the style of the map's tags.
+  void AppendAreaTag(std::string& out, const TTagStyle& style) const;
+
+  // What the page held inside the MAP block right before this area's tag (a comment,
+  // a note), without the blanks around it; written again before the area's line. It
+  // goes to the end of the block when the area is deleted.
+  std::string TextBefore;
   // Describes the area in the status bar; nothing while the document is busy.
   void ShowStatus();
   // As SetAttr, but a value already there is overwritten only when the user says Yes.
@@ -174,7 +194,7 @@ private:
   void AppendAttrText(std::string& text) const;
   // The stored value of a table attribute; null for an empty one.
   const std::string* StoredAttr(int index) const;
-  void StoreAttr(int index, const std::string& text);
+  void StoreAttr(int index, const std::string& text, bool keepEmpty = false);
 
   std::string Shape_;
   TNodes Points_;

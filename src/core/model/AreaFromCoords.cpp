@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CircArea.h"
+#include "model/DefaultArea.h"
 #include "model/Layer.h"
 #include "model/PolyArea.h"
 #include "model/RectArea.h"
@@ -57,6 +58,7 @@ TArea& AreaFromCoords(TLayer& layer, std::string_view shape, std::string_view co
   if (upper == "CIRCLE" || upper == "CIRC")
     return TNodeData::Create<TCircArea>(layer, RectFromCircleCoords(coords), true, id);
   if (upper == "POLY" || upper == "POLYGON") return ReadPolygon(layer, coords, id);
+  if (upper == "DEFAULT") return TNodeData::Create<TDefaultArea>(layer, true, id);
   return TNodeData::Create<TRectArea>(layer, RectFromCoords(coords), true, id);
 }
 

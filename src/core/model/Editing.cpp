@@ -1,5 +1,7 @@
 #include "model/Editing.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <variant>
 
@@ -125,8 +127,16 @@ void EndAreaStep(TMap& map, TArea* area) {
 // A rectangle or circle too small to have been dragged.
 bool WasClick(const TRect& r) { return r.Top + 1 >= r.Bottom || r.Left + 1 >= r.Right; }
 
+// A size from the settings file is taken as far as a picture can be large: a hostile or
+// mistyped one (huge, negative) must neither overflow the sums below nor turn the box.
+constexpr long long MaxClickedSize = 65535;
+
+int ClickedSize(long long size) { return static_cast<int>(std::clamp(size, 0LL, MaxClickedSize)); }
+
 // The box of a clicked area of w by h pixels at p.
-TRect ClickedBox(TPoint p, int w, int h) {
+TRect ClickedBox(TPoint p, long long width, long long height) {
+  const int w = ClickedSize(width);
+  const int h = ClickedSize(height);
   if (State().NewAreaAtCorner) return {p.x, p.y, p.x + w, p.y + h};
   return {p.x - w / 2, p.y - h / 2, p.x + w - w / 2, p.y + h - h / 2};
 }
@@ -428,6 +438,35 @@ void DoubleClick(TMap& map) {
   EndAreaStep(map, poly);
 }
 
+bool CancelDrawing(TMap& map) {
+  switch (map.DragMode) {
+    case TMap::ModeRect: DrawRubberRect(map); break;
+    case TMap::ModeCircle: DrawRubberCircle(map); break;
+    case TMap::ModePolygon: {
+      DrawRubberLine(map);
+      TArea* poly = DraggedArea(map);
+      Idle(map);
+      if (poly) poly->DeleteTree(poly->Level());
+      map.Redraw();
+      return true;
+    }
+    default: return false;
+  }
+  Idle(map);
+  return true;
+}
+
+void EndDrawing(TMap& map) {
+  if (map.DragMode == TMap::ModePolygon) {
+    DrawRubberLine(map);
+    DoubleClick(map);
+    // No second click of a double click follows.
+    map.SkipNextPress = false;
+    return;
+  }
+  CancelDrawing(map);
+}
+
 // The rubber shapes are scaled by their coordinates, never by the painter, so that
 // their not-xor spans stay exact at every zoom and a second drawing removes them.
 void DrawRubberRect(TMap& map) {
@@ -470,7 +509,7 @@ void AddRectArea(TLayer& layer, TRect r) {
 
 void AddCircArea(TLayer& layer, TRect r) {
   if (WasClick(r)) {
-    const int diameter = 2 * State().DefRadius;
+    const long long diameter = 2LL * State().DefRadius;
     r = ClickedBox({r.Right, r.Bottom}, diameter, diameter);
   }
   TEditStep step(layer.Doc().EditLog(), "Draw Circle");

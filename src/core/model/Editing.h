@@ -37,6 +37,12 @@ void MouseMove(TMap& map, TShiftState shift, int x, int y);
 void MouseUp(TMap& map, int x, int y);
 // Closes the polygon being drawn.
 void DoubleClick(TMap& map);
+// Escape: the rectangle, circle or polygon being drawn is abandoned; its rubber shape
+// goes and a polygon drawn so far is removed. True when a drawing was in progress.
+bool CancelDrawing(TMap& map);
+// Another tool was chosen: an open polygon is closed as a double click closes it, a
+// rubber rectangle or circle is abandoned.
+void EndDrawing(TMap& map);
 
 // The rubber shapes of a drawing in progress, from the anchor to the rubber point.
 // Each inverts what it covers: a second call removes it.

@@ -74,7 +74,13 @@ void TLayer::RedrawIfVisible() {
 
 void TLayer::Activated() { Doc().MainHooks().UpdateCommands(); }
 
-void TLayer::BeforeDelete() { Doc().Inspector().RemoveLayerAreas(*this); }
+void TLayer::BeforeDelete() {
+  Doc().Inspector().RemoveLayerAreas(*this);
+  // What the page noted before the layer's areas stays in the block, at its end.
+  for (int i = 0; i < ChildCount(); ++i)
+    if (TArea* area = AreaAt(i); area && !area->TextBefore.empty())
+      Map().BlockTail.push_back(std::move(area->TextBefore));
+}
 
 void TLayer::AfterDelete() {
   Map().Redraw();

@@ -127,32 +127,62 @@ TMap::~TMap() {
   ClearBox();
 }
 
-std::string TMap::ImgTag() const {
-  // A name or path with a quote in it (from the page) must read back as it is.
-  return "<IMG SRC=" + QuoteText(MakeRelativePath(ImageSrc_, State().HtmlDir)) +
-         " USEMAP=" + QuoteText("#" + Name()) + " WIDTH=" + std::to_string(Width_) +
-         " HEIGHT=" + std::to_string(Height_) + ImgAttrs.BuildAttrs() + ">";
+std::string TMap::ImgTag() const { return ImgTagFor(SrcText(), Width_, Height_); }
+
+std::string TMap::ImgTagFor(std::string_view src, int width, int height) const {
+  const TTagStyle& style = TagStyle;
+  // A name or path with a quote in it (from the page) must read back as it is. In lower
+  // case (an XHTML or HTML5 page) every value is quoted.
+  const auto size = [&style](int n) {
+    return style.Lower ? "\"" + std::to_string(n) + "\"" : std::to_string(n);
+  };
+  return "<" + style.Word("IMG") + " " + style.Word("SRC") + "=" + QuoteText(src) + " " +
+         style.Word("USEMAP") + "=" + QuoteText("#" + Name()) + " " + style.Word("WIDTH") + "=" +
+         size(width) + " " + style.Word("HEIGHT") + "=" + size(height) + ImgAttrs.BuildAttrs() +
+         std::string(TTagStyle::Close(style.SelfClosedImg));
 }
 
 std::string TMap::MapBlock() const {
-  std::string block = "<MAP NAME=" + QuoteText(Name()) + ">\r\n";
+  const TTagStyle& style = TagStyle;
+  std::string block = "<" + style.Word("MAP") + " " + style.Word("NAME") + "=" +
+                      QuoteText(Name()) + MapAttrs.BuildAttrs() + ">\r\n";
   // Room for the usual AREA line of each area, so that a block of very many areas
   // does not grow by copies of itself.
   std::size_t areas = 0;
   for (int i = 0; i < ChildCount(); ++i)
     areas += static_cast<std::size_t>(LayerAt(i)->ChildCount());
   block.reserve(block.size() + areas * 128 + 16);
+  const auto note = [&block](const std::string& text) {
+    block += "     ";
+    block += text;
+    block += "\r\n";
+  };
   for (int i = 0; i < ChildCount(); ++i) {
     const TLayer& layer = *LayerAt(i);
     if (!layer.Exportable()) continue;
-    for (int j = 0; j < layer.ChildCount(); ++j) layer.AreaAt(j)->AppendAreaTag(block);
+    for (int j = 0; j < layer.ChildCount(); ++j) {
+      const TArea& area = *layer.AreaAt(j);
+      if (!area.TextBefore.empty()) note(area.TextBefore);
+      area.AppendAreaTag(block, style);
+    }
   }
-  block += "</MAP>";
+  for (const std::string& text : BlockTail) note(text);
+  block += "</" + style.Word("MAP") + ">";
   return block;
+}
+
+void TMap::SetImageSrcFromPage(std::string_view src) {
+  SetImageSrc(MakeAbsolutePath(src, State().HtmlDir));
+  WebSrc_ = IsWebAbsolute(src) ? std::string(src) : std::string();
+}
+
+std::string TMap::SrcText() const {
+  return WebSrc_.empty() ? MakeRelativePath(ImageSrc_, State().HtmlDir) : WebSrc_;
 }
 
 void TMap::SetImageSrc(const std::string& path) {
   if (path == ImageSrc_) return;
+  WebSrc_.clear();
   PictureLoad_ = LoadPicture(path, Picture_);
   ImageSrc_ = path;
   SetWidth(Picture_.Width());

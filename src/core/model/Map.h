@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "document/NodeData.h"
@@ -23,6 +24,7 @@
 #include "platform/LoadPicture.h"
 #include "platform/Picture.h"
 #include "text/AttrList.h"
+#include "text/TagStyle.h"
 
 namespace zonemap {
 
@@ -80,6 +82,20 @@ public:
 
   // The attributes of the IMG tag other than SRC, USEMAP, WIDTH and HEIGHT, in order.
   TAttrList ImgAttrs;
+  // The attributes of the MAP start tag other than NAME (ID, CLASS, TITLE, data-…), in
+  // order; written after NAME.
+  TAttrList MapAttrs;
+  // The case and the closing of the map's tags as the page wrote them.
+  TTagStyle TagStyle;
+  // Text the page held inside the block after its last area, and that of deleted
+  // areas: one line each before "</MAP>".
+  std::vector<std::string> BlockTail;
+  // The name the page's tags use for the map when the map could not take it (an area's
+  // ID held it already): its IMG tag and block are found by it until they are written
+  // with the map's own name. Empty otherwise.
+  std::string PageName;
+  // The name the map's IMG tag and block are found by in the page.
+  const std::string& TagName() const { return PageName.empty() ? Name() : PageName; }
 
   // Cutting the map into parts: the texts before and after the part mark in the file
   // names, whether columns (true) or rows are named by letters, the size of the cross
@@ -127,12 +143,20 @@ public:
   // "<IMG SRC=... USEMAP=... WIDTH=... HEIGHT=...>" with ImgAttrs, SRC relative to the
   // document's folder; no line break.
   std::string ImgTag() const;
+  // The same tag for another picture and size (a part of the map when it is cut).
+  std::string ImgTagFor(std::string_view src, int width, int height) const;
   // The MAP start line, the AREA lines of the exportable layers in order, "</MAP>".
   std::string MapBlock() const;
 
   // Loads the picture (an unreadable file gives an empty one, without a message box;
   // PictureStatus says why), takes its size and brings the surface up to date. Nothing for the same path.
   void SetImageSrc(const std::string& path);
+  // The picture of a page's or a project's SRC, relative to HtmlDir. A SRC that is
+  // absolute on the web (/img/x.gif, //host/x.gif, http://…) is written again exactly
+  // as it stands, whatever folder the page is saved to.
+  void SetImageSrcFromPage(std::string_view src);
+  // SRC as the map's tags write it: relative to HtmlDir, or as the page wrote it.
+  std::string SrcText() const;
   // Nothing for the same value or a negative one; the surface follows, the view goes
   // back to the picture's edge and the map repaints.
   void SetWidth(int w);
@@ -189,6 +213,8 @@ private:
   TDrawingSurface* Box_;
   TCanvas* Canvas_;
   std::string ImageSrc_;
+  // SRC as the page wrote it when it is absolute on the web; empty otherwise.
+  std::string WebSrc_;
   int Width_ = 0;
   int Height_ = 0;
   TSurfaceTransform Transform_;

@@ -1,11 +1,13 @@
 #include "platform/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 #include "platform/FileError.h"
@@ -61,17 +63,51 @@ public:
   std::string Name;
 };
 
+constexpr char TempLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TempSuffixLength = 6;
+
+// The start of the temporary files' names beside the target: ".NAME.tmp", the name cut
+// so that a target with a name near the length limit still gets a temporary file.
+std::string TempStem(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  return "." + target.substr(folder.size(), 200) + ".tmp";
+}
+
+// A temporary file lives only while a write runs; one of ours older than this was left
+// by a write that was killed half way and would otherwise stay beside the page forever.
+constexpr std::time_t StaleTempSeconds = 60;
+
+void RemoveStaleTemps(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string stem = TempStem(target);
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != stem.size() + TempSuffixLength || name.substr(0, stem.size()) != stem ||
+        name.substr(stem.size()).find_first_not_of(TempLetters) != std::string_view::npos)
+      continue;
+    const std::string file = folder + std::string(name);
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid() || now - info.st_mtime < StaleTempSeconds)
+      continue;
+    ::unlink(file.c_str());
+  }
+  ::closedir(dir);
+}
+
 void CreateTemp(TTempFile& temp, const std::string& target, mode_t mode,
                 const std::string& path) {
   const std::string folder = FolderOf(target);
-  // Cut so that a target with a name near the length limit still gets a temporary file.
-  const std::string stem = "." + target.substr(folder.size(), 200) + ".tmp";
+  const std::string stem = TempStem(target);
   std::random_device seed;
   std::mt19937 random(seed());
-  static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = folder + stem;
-    for (int i = 0; i < 6; ++i) name += Letters[random() % (sizeof Letters - 1)];
+    for (std::size_t i = 0; i < TempSuffixLength; ++i)
+      name += TempLetters[random() % (sizeof TempLetters - 1)];
     // O_EXCL and O_NOFOLLOW: never open something that another process put there.
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
@@ -96,12 +132,15 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
     if (S_ISDIR(old.st_mode)) Fail(path, EISDIR);
     if (!S_ISREG(old.st_mode)) throw EFileError(path, "Not a regular file");
     // Renaming over a file does not ask whether the file may be written; a file the
-    // user made read-only is refused as an ordinary write would refuse it.
+    // user made read-only is refused as an ordinary write would refuse it, and by its
+    // mode also for root, whom access() lets write anything.
     if (::access(target.c_str(), W_OK) != 0) Fail(path, errno);
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail(path, EACCES);
   } else if (errno != ENOENT) {
     Fail(path, errno);
   }
 
+  RemoveStaleTemps(target);
   TTempFile temp;
   // A new file gets the usual mode less the umask; a replaced one keeps its own.
   CreateTemp(temp, target, exists ? (old.st_mode & 07777) : 0666, path);
@@ -139,6 +178,18 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+std::optional<TFileStamp> FileStampOf(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
+  TFileStamp stamp;
+  stamp.Device = static_cast<std::uintmax_t>(info.st_dev);
+  stamp.Inode = static_cast<std::uintmax_t>(info.st_ino);
+  stamp.Size = static_cast<std::intmax_t>(info.st_size);
+  stamp.ModifiedSeconds = static_cast<std::intmax_t>(info.st_mtim.tv_sec);
+  stamp.ModifiedNanoseconds = info.st_mtim.tv_nsec;
+  return stamp;
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::uintmax_t maxSize) {

@@ -16,6 +16,19 @@ namespace zonemap {
 // EFileError names `path` and the reason.
 void WriteFileSafely(const std::string& path, std::string_view bytes);
 
+// What tells that a file was replaced or written without reading it: the file's
+// identity, size and modification time.
+struct TFileStamp {
+  std::uintmax_t Device = 0;
+  std::uintmax_t Inode = 0;
+  std::intmax_t Size = 0;
+  std::intmax_t ModifiedSeconds = 0;
+  long ModifiedNanoseconds = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+// The stamp of the file `path` (links followed), or nothing when it cannot be asked.
+std::optional<TFileStamp> FileStampOf(const std::string& path);
+
 // The whole contents of the regular file `path`, or nothing when it is missing, is not
 // a regular file, cannot be read or holds more than maxSize bytes (then nothing of it is
 // read, however it grows meanwhile). Never blocks on a pipe or a device.

@@ -100,6 +100,14 @@ void MsgFileNotFound(std::string_view name) {
   Error(Join("File \"", name, "\r\ndoes not exist"));
 }
 
+void MsgFileUnreadable(std::string_view name, std::string_view reason) {
+  Error(Join("File \"", name, "\"\r\ncannot be read: ") + std::string(reason));
+}
+
+void MsgNotRegularFile(std::string_view name) {
+  Error(Join("File \"", name, "\"\r\nis not a regular file"));
+}
+
 void MsgFileTooLarge(std::string_view name) {
   Error(Join("File \"", name, "\"\r\nis too large to open: a page or project file may hold at most 64 MB"));
 }
@@ -118,6 +126,11 @@ void MsgNameInUse(std::string_view name) {
 
 TMsgResult AskSaveFile(std::string_view name) {
   return Show(Join("Save file ", name, "?"), TMsgKind::Confirmation, mbYes | mbNo | mbCancel);
+}
+
+bool AskSaveOverChangedFile(std::string_view name) {
+  return Show(Join(name, " was changed by another program since it was opened. Save over it?"),
+              TMsgKind::Confirmation, mbYes | mbNo) == TMsgResult::Yes;
 }
 
 void MsgForeignMap(std::string_view name) {
@@ -152,6 +165,14 @@ TMsgResult AskReplace(std::string_view text) {
 // No singular form: one replacement reads "1 times".
 void MsgReplacedCount(int n) {
   Info(Join("This occurrence was replaced ", std::to_string(n), " times"));
+}
+
+void MsgBadPartName(std::string_view name) {
+  std::string shown(name);
+  for (char& c : shown)
+    if (c == '\0') c = '?';
+  Error(Join("Cannot cut the map: the part file name \"", shown,
+             "\" would not lie in the folder of the picture.\r\nChange the prefix or the suffix in the Cut Settings"));
 }
 
 bool AskCutMap(std::string_view name) {

@@ -25,11 +25,17 @@ void MsgJpegNotCut();
 void MsgNoActiveMap();
 void MsgZeroSizeMap();
 void MsgNoCutlines();
+// A part file name of Cut Map that would leave the picture's folder.
+void MsgBadPartName(std::string_view name);
 void MsgNoBodyTag();
 void MsgNoBodyEndTag();
 void MsgImgTagAdded(std::string_view name);
 void MsgMapTagsAdded(std::string_view name);
 void MsgFileNotFound(std::string_view name);
+// A file that is there but cannot be read, with the system's reason.
+void MsgFileUnreadable(std::string_view name, std::string_view reason);
+// A pipe, a device or a socket named as a page.
+void MsgNotRegularFile(std::string_view name);
 // A page or project file over the size that is opened (MaxPageFileSize).
 void MsgFileTooLarge(std::string_view name);
 void MsgMoveFromLocked();
@@ -38,6 +44,8 @@ void MsgNoImageForLayer();
 void MsgNameInUse(std::string_view name);
 // Yes, No or Cancel.
 TMsgResult AskSaveFile(std::string_view name);
+// True for Yes: the file changed on the disk since it was opened or last saved.
+bool AskSaveOverChangedFile(std::string_view name);
 void MsgForeignMap(std::string_view name);
 void MsgBadAttrName(std::string_view name);
 void MsgBadAttrValue(std::string_view value);

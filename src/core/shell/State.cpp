@@ -11,6 +11,7 @@
 #include "platform/FileError.h"
 #include "platform/MainHooks.h"
 #include "platform/Platform.h"
+#include "shell/Utils.h"
 
 namespace zonemap {
 
@@ -53,9 +54,9 @@ std::string IniFileName() {
   if (const char* named = std::getenv("ZONEMAP_INI"); named && *named) return named;
   const std::string& programDir = ProgramDir();
   const std::string beside = programDir + "Zonemap.ini";
-  if (!programDir.empty() &&
-      (::access(beside.c_str(), F_OK) == 0 || ::access(programDir.c_str(), W_OK) == 0))
-    return beside;
+  // Beside the program only for a portable copy that already keeps its file there: an
+  // installed copy run by root must not leave a file in a folder no package owns.
+  if (!programDir.empty() && ::access(beside.c_str(), F_OK) == 0) return beside;
   std::string config;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
     config = xdg;
@@ -111,7 +112,7 @@ void TState::Load() {
   };
   Main().PlaceWindow(TPlacedWindow::ObjectList, readPlace("List", {150, 550, 200, 350}));
   SetListVisible(Ini.ReadBool("List", "View", true));
-  Main().PlaceWindow(TPlacedWindow::AreaInspector, readPlace("Insp", {150, 50, 200, 350}));
+  Main().PlaceWindow(TPlacedWindow::AreaInspector, readPlace("Insp", {150, 50, 300, 350}));
   SetInspVisible(Ini.ReadBool("Insp", "View", true));
   if (Ini.ReadBool("Window", "Maximized", false))
     Main().MaximizeMainWindow();
@@ -236,8 +237,10 @@ void TState::SetHelpLang(int n) {
   Main().SetHelpFile(ProgramDir() + (n == 1 ? "Zonemap.hlp" : "Zonemapr.hlp"));
 }
 
-void TState::AddRecentFile(const std::string& name) {
-  if (name.empty()) return;
+void TState::AddRecentFile(const std::string& givenName) {
+  if (givenName.empty()) return;
+  // Absolute, so that an entry still opens when the program starts in another folder.
+  const std::string name = AbsoluteFileName(givenName);
   int found = 0;
   while (found < RecentCount && RecentFiles[static_cast<std::size_t>(found)] != name) ++found;
   if (found == 0 && RecentCount > 0) return;  // already on top

@@ -5,12 +5,17 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 
 #include "platform/MessageUi.h"
 #include "platform/Platform.h"
 #include "shell/Messages.h"
+#include "text/TextHelpers.h"
 
 namespace zonemap {
 
@@ -85,6 +90,27 @@ bool StripCommonDirs(std::string_view& target, std::string_view& base) {
   return removed;
 }
 
+// A picture's path that is a URL: scheme "://" as in http://host/, or one of the schemes
+// written without it (data:, mailto:, javascript:). A file name with a colon (a:b.gif)
+// is a file.
+bool IsPictureUrl(std::string_view text) {
+  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !isAlpha(text[0])) return false;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':') {
+      if (text.substr(i + 1).starts_with("//")) return true;
+      const std::string_view scheme = text.substr(0, i);
+      for (const std::string_view known : {"http", "https", "ftp", "file", "data", "mailto", "javascript"})
+        if (SameText(scheme, known)) return true;
+      return false;
+    }
+    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return false;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
 // A decimal integer after optional blanks, with an optional sign, and nothing after it.
@@ -104,10 +130,6 @@ std::optional<int> ParseInt(std::string_view text) {
   if (negative) value = -value;
   if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
   return static_cast<int>(value);
-}
-
-bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 }  // namespace
@@ -167,7 +189,7 @@ std::string MakeRelativePath(std::string_view target, std::string_view baseDir) 
 }
 
 std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir) {
-  if (relative.starts_with('/') || HasUrlScheme(relative)) return std::string(relative);
+  if (relative.starts_with('/') || IsPictureUrl(relative)) return std::string(relative);
   int ups = 0;
   for (;;) {
     std::string_view rest = relative;
@@ -181,6 +203,8 @@ std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir
   result += relative;
   return result;
 }
+
+bool IsWebAbsolute(std::string_view src) { return src.starts_with('/') || IsPictureUrl(src); }
 
 std::string FileStem(std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -199,18 +223,46 @@ std::string SiblingFileName(std::string_view path, std::string_view suffix) {
   return result;
 }
 
-bool FileCanOpen(const std::string& name) {
-  if (name.empty()) return false;
-  // Non-blocking, so that a named pipe cannot hold the question up.
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+std::string AbsoluteFileName(std::string_view name) {
+  if (name.empty()) return std::string();
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(name), error);
+  if (error) return std::string(name);
+  return absolute.lexically_normal().string();
+}
+
+TFileToOpen CheckFileToOpen(const std::string& name) {
+  using TState = TFileToOpen::TState;
+  TFileToOpen result;
+  if (name.empty()) return result;
   struct stat info {};
-  const bool isFile = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+  if (::stat(name.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return result;
+    return {TState::Unreadable, std::strerror(errno)};
+  }
+  if (S_ISDIR(info.st_mode)) return {TState::Unreadable, std::strerror(EISDIR)};
+  // A pipe or a device would be read as an empty or an endless page.
+  if (!S_ISREG(info.st_mode)) return {TState::NotRegular, {}};
+  // Non-blocking, so that a file swapped for a pipe meanwhile cannot hold us up.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {TState::Unreadable, std::strerror(errno)};
   ::close(fd);
-  return isFile;
+  return {TState::Readable, {}};
+}
+
+bool FileCanOpen(const std::string& name) {
+  return CheckFileToOpen(name).State == TFileToOpen::TState::Readable;
 }
 
 int StrToIntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
+
+namespace {
+// A number of COORDS with the blanks around it ("10 , 20"): they are no part of it.
+int CoordsNumber(std::string_view text) {
+  while (!text.empty() && IsSpaceChar(text.back())) text.remove_suffix(1);
+  return StrToIntOrZero(text);
+}
+}  // namespace
 
 int ReadNextInt(std::string_view text, int& pos) {
   if (pos < 1) {
@@ -227,9 +279,9 @@ int ReadNextInt(std::string_view text, int& pos) {
   const std::size_t comma = text.find(',', start);
   if (comma == std::string_view::npos) {
     pos = -1;
-    return StrToIntOrZero(text.substr(start));
+    return CoordsNumber(text.substr(start));
   }
-  const int value = StrToIntOrZero(text.substr(start, comma - start));
+  const int value = CoordsNumber(text.substr(start, comma - start));
   // A trailing comma leaves nothing to read.
   pos = comma + 1 < text.size() ? static_cast<int>(comma + 2) : -1;
   return value;

@@ -34,7 +34,12 @@ std::span<const std::string_view> BrushStyleNames();
 // the base (another root, a URL, an empty base) comes back unchanged.
 std::string MakeRelativePath(std::string_view target, std::string_view baseDir);
 // The reverse: a path starting with "/" or a text with a URL scheme is already absolute.
+// A scheme is a word before "://", or http, https, ftp, file, data, mailto or javascript
+// before ":"; a file name with a colon (a:b.gif) is a file.
 std::string MakeAbsolutePath(std::string_view relative, std::string_view baseDir);
+// A SRC or HREF of a page that no folder changes: a URL, a path from the site's root
+// (/img/x.gif) or one from the protocol's (//cdn.example.com/x.gif).
+bool IsWebAbsolute(std::string_view src);
 // The text starts with a URL scheme and ":" (http:, file:, mailto: ...).
 bool HasUrlScheme(std::string_view text);
 
@@ -42,13 +47,27 @@ bool HasUrlScheme(std::string_view text);
 std::string FileStem(std::string_view path);
 // The folder of path, its stem and suffix: (/img/a1.gif, ".html") gives /img/a1.html.
 std::string SiblingFileName(std::string_view path, std::string_view suffix);
+// The name made absolute against the working folder, "." and ".." taken out, as a file
+// dialog would hand it over: the document's folder is the base of relative picture
+// paths. An empty name stays empty.
+std::string AbsoluteFileName(std::string_view name);
+// Whether name names a file that can be opened for reading, and why not: it is not there
+// (or name is empty), it is not a regular file (a pipe, a device, a socket), or it cannot
+// be read (Reason then holds the system's words: no permission, a folder...).
+struct TFileToOpen {
+  enum class TState { Readable, Missing, NotRegular, Unreadable };
+  TState State = TState::Missing;
+  std::string Reason;
+};
+TFileToOpen CheckFileToOpen(const std::string& name);
 // True when name is not empty and names a file that can be opened for reading.
 bool FileCanOpen(const std::string& name);
 
 // Numbers. A decimal integer with optional leading blanks and sign; anything else,
 // including trailing characters and values out of range, reads as 0.
 int StrToIntOrZero(std::string_view text);
-// Reads the next comma-separated integer from the 1-based position pos; pos becomes -1
+// Reads the next comma-separated integer from the 1-based position pos (blanks around
+// it are no part of it: " 10 , 20 " reads 10 and 20); pos becomes -1
 // when nothing is left, and a call with pos -1 gives 0.
 int ReadNextInt(std::string_view text, int& pos);
 // left, top, right, bottom; missing values are 0.

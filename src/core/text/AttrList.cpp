@@ -6,12 +6,16 @@ namespace zonemap {
 
 namespace {
 
-// A raw value in matching quotes without them; single tells which quotes they were.
-std::string_view Unquoted(std::string_view raw, bool& single) {
+// A raw value in matching quotes without them; single tells which quotes they were. A
+// value in double quotes written with the entities of QuoteText is taken back into
+// decoded, which the result then views.
+std::string_view Unquoted(std::string_view raw, bool& single, std::string& decoded) {
   single = false;
   if (raw.size() >= 2 && raw.front() == raw.back() && (raw.front() == '\'' || raw.front() == '"')) {
     single = raw.front() == '\'';
-    return raw.substr(1, raw.size() - 2);
+    const std::string_view content = raw.substr(1, raw.size() - 2);
+    if (!single && DecodeQuoteEntities(content, decoded)) return decoded;
+    return content;
   }
   return raw;
 }
@@ -100,7 +104,8 @@ std::unique_ptr<TParItem> TAttrList::NewAttr(std::string_view name, std::string_
 std::unique_ptr<TParItem> TAttrList::NewAttrFromRaw(std::string_view name,
                                                     std::string_view raw) {
   bool single = false;
-  const std::string_view value = Unquoted(raw, single);
+  std::string decoded;
+  const std::string_view value = Unquoted(raw, single, decoded);
   auto item = NewAttr(name, value);
   item->Flag = single ? 1 : 0;
   return item;
@@ -116,7 +121,8 @@ std::string TAttrList::QuotedValueAt(int i) const {
 
 void TAttrList::SetRawValueAt(int i, std::string_view raw) {
   bool single = false;
-  const std::string_view value = Unquoted(raw, single);
+  std::string decoded;
+  const std::string_view value = Unquoted(raw, single, decoded);
   SetValueAt(i, value);
   SetFlagAt(i, single);
 }
@@ -139,24 +145,56 @@ std::string TAttrList::ItemText(const TParItem& item) {
   }
   out += IsOrdinaryWord(name) ? name : QuotedWord(name, '"');
   out += '=';
-  // In its own quotes unless it holds them; then in the quotes that read it back.
-  if (value.find(single ? '\'' : '"') == std::string::npos)
+  // In its own quotes unless it holds them (or, in double quotes, needs entities); then
+  // in the quotes that read it back.
+  if (value.find(single ? '\'' : '"') == std::string::npos && (single || !NeedsQuoteEntities(value)))
     AppendQuoted(out, value, single);
   else
     out += QuoteText(value);
   return out;
 }
 
+void TAttrList::CloseTag(std::string& tag, bool selfClosed) {
+  if (selfClosed)
+    tag += " />";
+  else if (!tag.empty() && tag.back() == '/')
+    tag += " >";  // a "/" of the text right before ">" would read as the self-closing mark
+  else
+    tag += '>';
+}
+
+bool TAttrList::IsSelfClosed(std::string_view s) {
+  const int n = TextLength(s);
+  // "<", a name or nothing, "/" and ">" at the least.
+  if (n < 3 || CharAt(s, 1) != '<' || CharAt(s, n) != '>' || CharAt(s, n - 1) != '/')
+    return false;
+  if (s.substr(0, 4) == "<!--") return false;
+  // The run of ordinary characters the "/" ends, and what stands before it: a value
+  // written without quotes follows "=" (blanks between allowed) and keeps the "/".
+  int j = n - 2;
+  while (j >= 1 && !IsSpaceChar(CharAt(s, j)) && !IsQuote(CharAt(s, j)) &&
+         DelimiterChars.find(CharAt(s, j)) == std::string_view::npos)
+    --j;
+  if (j >= 1 && CharAt(s, j) == '=') return false;
+  if (j >= 1 && IsSpaceChar(CharAt(s, j))) {
+    int k = j;
+    while (k >= 1 && IsSpaceChar(CharAt(s, k))) --k;
+    if (k >= 1 && CharAt(s, k) == '=') return false;
+  }
+  return true;
+}
+
 void TAttrList::ParseAttrs(std::string_view s) {
   ClearItems();
+  SelfClosed = IsSelfClosed(s);
   ReadAttrs(s, [this](const TReadAttr& attr) {
     AddItem(attr.Raw ? NewAttrFromRaw(attr.Name, attr.Text) : NewAttr(attr.Name, attr.Text));
     return Count();
   });
 }
 
-std::string_view TAttrList::RawValue(std::string_view raw, bool& single) {
-  return Unquoted(raw, single);
+std::string_view TAttrList::RawValue(std::string_view raw, bool& single, std::string& decoded) {
+  return Unquoted(raw, single, decoded);
 }
 
 void TAttrList::ReadAttrs(std::string_view s, const std::function<int(const TReadAttr&)>& add) {
@@ -166,7 +204,10 @@ void TAttrList::ReadAttrs(std::string_view s, const std::function<int(const TRea
   };
   int n = TextLength(s);
   if (n == 0) return;
-  if (CharAt(s, n) == '>') --n;  // the closing '>' is not scanned
+  if (IsSelfClosed(s))
+    n -= 2;  // neither the closing '>' nor the self-closing mark is scanned
+  else if (CharAt(s, n) == '>')
+    --n;  // the closing '>' is not scanned
   if (n == 0) return;
   if (n >= 4 && s.substr(0, 4) == "<!--") {
     put("<", "!--", false);  // the rest of a comment is not parsed
@@ -262,7 +303,7 @@ std::string TAttrList::BuildAttrs() const {
   }
   for (int i = first; i < Count(); ++i)
     if (const TParItem* item = ItemAt(i)) out += ItemText(*item);
-  if (isTag) out += '>';
+  if (isTag) CloseTag(out, SelfClosed);
   return out;
 }
 

@@ -44,8 +44,19 @@ public:
   static std::string ItemText(const TParItem& item);
 
   // Fills the list from tag text ("<AREA HREF=x>") or attribute text ("BORDER=0").
-  // Any bytes are accepted; what is not understood becomes bare words.
+  // Any bytes are accepted; what is not understood becomes bare words. The "/" that
+  // self-closes a tag is no attribute: SelfClosed tells whether it stood there.
   void ParseAttrs(std::string_view text);
+
+  // The tag text ends in the self-closing mark: a "/" right before its ">"
+  // ("<AREA ... />", "<BR/>", 'ALT="x"/>'), unless it ends a value written without
+  // quotes (HREF=/ or HREF=a/), which takes it as a character of its own.
+  static bool IsSelfClosed(std::string_view tagText);
+  // The tag last parsed was self-closed; BuildAttrs closes a tag with " />" then.
+  bool SelfClosed = false;
+  // Ends the text of a tag: " />" when self-closed, else ">" (after a blank when the text
+  // ends in a "/" of its own, so that it does not read as the mark).
+  static void CloseTag(std::string& tag, bool selfClosed);
 
   // One attribute as ParseAttrs reads it: its name and its text, which is the value as
   // written when Raw (the item is NewAttrFromRaw (Name, Text)) and the value itself
@@ -60,8 +71,9 @@ public:
   // it holds now, which MaxParsedAttrs limits.
   static void ReadAttrs(std::string_view text, const std::function<int(const TReadAttr&)>& add);
   // The value of an attribute as written (NewAttrFromRaw's rule): in matching quotes it
-  // loses them, and single tells whether they were single quotes.
-  static std::string_view RawValue(std::string_view raw, bool& single);
+  // loses them, and single tells whether they were single quotes. A value written with
+  // the entities of QuoteText is taken back into decoded, which the result then views.
+  static std::string_view RawValue(std::string_view raw, bool& single, std::string& decoded);
 
   // The list as tag text (with "<" and ">" when it holds a tag) or attribute text
   // (each attribute after a blank). Values are never escaped.

@@ -44,7 +44,41 @@ bool THtmlText::FindTagEnd() {
   return closed;
 }
 
+int THtmlText::RawTextEnd() const {
+  if (IsComment || Range.Pos < 1 || Range.Len < 2) return -1;
+  const std::string_view text(Text);
+  // Most tags are none of the two: their first letter tells at once.
+  int i = Range.Pos + 1;
+  const int last = Range.Pos + Range.Len - 1;
+  while (i <= last && IsSpaceChar(CharAt(text, i))) ++i;
+  const char first = UpperChar(CharAt(text, i));
+  if (first != 'S') return -1;
+  std::string_view name;
+  if (IsTagNamed("SCRIPT"))
+    name = "</SCRIPT";
+  else if (IsTagNamed("STYLE"))
+    name = "</STYLE";
+  else
+    return -1;
+  if (CharAt(text, last) != '>' || TAttrList::IsSelfClosed(SubText(text, Range))) return -1;
+  // The element's text runs to its end tag: "</" and the name, in any case, followed by
+  // a blank, "/" or ">" (or the end of the text); without one, to the end of the text.
+  const int n = TextLength(text);
+  for (int p = last + 1; p + static_cast<int>(name.size()) - 1 <= n; ++p) {
+    const std::size_t at = text.find("</", static_cast<std::size_t>(p) - 1);
+    if (at == std::string_view::npos) break;
+    p = static_cast<int>(at) + 1;
+    if (!SameText(SubText(text, p, static_cast<int>(name.size())), name)) continue;
+    const char next = CharAt(text, p + static_cast<int>(name.size()));
+    if (next == '\0' || IsSpaceChar(next) || next == '/' || next == '>') return p;
+  }
+  return n + 1;
+}
+
 void THtmlText::NextTag() {
+  // The text of a SCRIPT or STYLE element is no markup: a "<map" in a script's string
+  // or comment is no tag. The walk goes on at the element's end tag.
+  if (const int end = RawTextEnd(); end != -1) Range = MakeRange(end, 0);
   IsComment = false;
   FindText("<");
   int start = -1;
@@ -129,7 +163,7 @@ std::string THtmlText::BuildTag() const {
   }
   for (int i = first; i < Attrs.Count(); ++i)
     if (const TParItem* item = Attrs.ItemAt(i)) out += TAttrList::ItemText(*item);
-  out += '>';
+  TAttrList::CloseTag(out, Attrs.SelfClosed);
   return out;
 }
 

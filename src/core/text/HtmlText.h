@@ -31,8 +31,12 @@ public:
   bool IsComment = false;
 
   // Range := the next tag, or complete comment, after the current range: from its "<"
-  // to its ">" (or to the end of the text), or from "<!--" to the end of "-->".
+  // to its ">" (or to the end of the text), or from "<!--" to the end of "-->". After
+  // a SCRIPT or STYLE start tag the element's text is skipped up to its end tag.
   void NextTag();
+  // With Range on a SCRIPT or STYLE start tag that is not self-closed: the position of
+  // the "</" of the element's end tag (one past the text when it has none); else -1.
+  int RawTextEnd() const;
   // The next tag after the current range named name ("IMG", "/MAP"; "!--" finds
   // comments). Tag names compare without regard to ASCII case.
   void FindTag(std::string_view name);

@@ -11,6 +11,13 @@ std::string UpperCase(std::string_view s) {
   return result;
 }
 
+std::string LowerCase(std::string_view s) {
+  std::string result(s);
+  for (char& ch : result)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return result;
+}
+
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -120,17 +127,65 @@ std::string QuoteText(std::string_view s) {
   return result;
 }
 
+namespace {
+
+// The length of the entity at the start of s that the double-quoted form of a value
+// with both kinds of quote uses: "&quot;" for a double quote, and "&amp;" before it
+// once for every time the text itself held such an entity. 0 when s starts otherwise.
+std::size_t QuotEntityAt(std::string_view s) {
+  if (s.empty() || s.front() != '&') return 0;
+  std::size_t i = 1;
+  while (s.substr(i).starts_with("amp;")) i += 4;
+  return s.substr(i).starts_with("quot;") ? i + 5 : 0;
+}
+
+bool HasQuotEntity(std::string_view s) {
+  for (std::size_t at = s.find('&'); at != std::string_view::npos; at = s.find('&', at + 1))
+    if (QuotEntityAt(s.substr(at))) return true;
+  return false;
+}
+
+}  // namespace
+
+bool NeedsQuoteEntities(std::string_view s) {
+  return s.find('\'') != std::string_view::npos &&
+         (s.find('"') != std::string_view::npos || HasQuotEntity(s));
+}
+
+bool DecodeQuoteEntities(std::string_view content, std::string& value) {
+  if (content.find('\'') == std::string_view::npos || !HasQuotEntity(content)) return false;
+  value.clear();
+  value.reserve(content.size());
+  for (std::size_t i = 0; i < content.size();) {
+    const std::size_t n = QuotEntityAt(content.substr(i));
+    if (n == 0) {
+      value += content[i++];
+    } else if (n == 6) {
+      value += '"';
+      i += n;
+    } else {
+      value += '&';  // one "amp;" fewer
+      value += content.substr(i + 5, n - 5);
+      i += n;
+    }
+  }
+  return true;
+}
+
 void AppendQuoteText(std::string& result, std::string_view s) {
   const bool doubles = s.find('"') != std::string_view::npos;
   const bool singles = s.find('\'') != std::string_view::npos;
   const char quote = doubles && !singles ? '\'' : '"';
   result += quote;
-  if (doubles && singles) {
-    for (const char c : s) {
-      if (c == '"')
+  if (NeedsQuoteEntities(s)) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '"') {
         result += "&quot;";
-      else
-        result += c;
+      } else if (s[i] == '&' && QuotEntityAt(s.substr(i))) {
+        result += "&amp;";
+      } else {
+        result += s[i];
+      }
     }
   } else {
     result += s;

@@ -43,6 +43,8 @@ inline char UpperChar(char ch) {
   return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 std::string UpperCase(std::string_view s);
+// 'A'..'Z' become 'a'..'z'.
+std::string LowerCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);
 
 // A private copy of s. Items of the lists own their texts as std::string, so this is
@@ -79,11 +81,18 @@ void SplitAtHash(std::string_view s, std::string& before, std::string& after);
 
 // The tag text of a value that must read back as it is: between double quotes, or
 // between single quotes when it holds a double quote (which would end it early). A
-// value holding both kinds (read from quoted pieces written next to each other) has no
-// such form: it goes between double quotes with its double quotes written &quot;, as
-// HTML writes them, which a browser reads as the value and which reads back the same
-// at every later save.
+// value holding both kinds (a map renamed Tom's "plan") has no such form: it goes
+// between double quotes with its double quotes written &quot;, as HTML writes them,
+// which a browser reads as the value. The reader takes &quot; back for a double quote
+// in a value in double quotes that holds a single quote too, so that whatever is
+// written is found again; a "&quot;" of the value itself is written "&amp;quot;" then.
 std::string QuoteText(std::string_view s);
+// The value needs that form in double quotes: it holds a single quote and a double
+// quote or a text the reader would take for one.
+bool NeedsQuoteEntities(std::string_view s);
+// The reader's side: the content of a value in double quotes with its entities taken
+// back into value, and true, when it is written so; false and value untouched else.
+bool DecodeQuoteEntities(std::string_view content, std::string& value);
 // QuoteText (s) appended to out, for writers of many values.
 void AppendQuoteText(std::string& out, std::string_view s);
 

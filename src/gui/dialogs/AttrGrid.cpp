@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -13,6 +14,13 @@
 #include "text/AttrList.h"
 
 namespace zonemap {
+
+namespace {
+
+constexpr int NameColumnWidth = 100;
+constexpr int MinValueColumnWidth = 100;
+
+}  // namespace
 
 TAttrGrid::TAttrGrid(QWidget* parent) : QTableWidget(1, 2, parent) {
   setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
@@ -60,7 +68,12 @@ void TAttrGrid::FillGrid() {
   LoadEditor();
 }
 
-void TAttrGrid::SetColumnWidths() { setColumnWidth(0, 100); }
+void TAttrGrid::SetColumnWidths() {
+  setColumnWidth(0, NameColumnWidth);
+  // A value gets at least as much room as a name, whatever the dialog around does.
+  setMinimumWidth(NameColumnWidth + MinValueColumnWidth + verticalScrollBar()->sizeHint().width() +
+                  2 * frameWidth());
+}
 
 void TAttrGrid::StoreCell() {
   const TAttrCell cell = CurrentCell();

@@ -1,8 +1,11 @@
 #include "dialogs/DialogFrame.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zonemap {
 
@@ -11,7 +14,10 @@ void FixDialogFrame(QWidget& dialog, int clientWidth, int clientHeight, bool sta
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
   if (stayOnTop) flags |= Qt::WindowStaysOnTopHint;
   dialog.setWindowFlags(flags);
-  dialog.setFixedSize(clientWidth, clientHeight);
+  // Never smaller than what the laid-out contents need: with another font or scale a
+  // fixed size would clip labels and fields.
+  const QSize hint = dialog.layout() ? dialog.sizeHint() : QSize();
+  dialog.setFixedSize(std::max(clientWidth, hint.width()), std::max(clientHeight, hint.height()));
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -268,9 +268,9 @@ std::optional<bool> TAMapSet::StoredCheckBox(TStoredCheckBox box) const {
 
 void TAMapSet::Activate() {
   const TMap& map = *TargetMap_;
-  const std::string& htmlDir = State().HtmlDir;
   NameEdit_->setText(ToQString(map.Name()));
-  SourceEdit_->setText(ToQString(MakeRelativePath(map.ImageSrc(), htmlDir)));
+  // As the page writes it: a path absolute on the web stays as it stands.
+  SourceEdit_->setText(ToQString(map.SrcText()));
   Picture_ = map.Picture();
   WidthEdit_->setText(QString::number(map.Width()));
   HeightEdit_->setText(QString::number(map.Height()));

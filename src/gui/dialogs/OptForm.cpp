@@ -55,7 +55,6 @@ std::string FolderOf(const std::string& file) {
 TAOpt::TAOpt(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("OptForm"));
   setWindowTitle(QStringLiteral("Options"));
-  FixDialogFrame(*this, 432, 306, true);
 
   HrefDlg = [this](const std::string& folder) -> std::optional<std::string> {
     QFileDialog dialog(this, QStringLiteral("Select Document"), FileNameToQString(folder));
@@ -85,6 +84,8 @@ TAOpt::TAOpt(QWidget* parent) : QDialog(parent) {
   layout->addWidget(PageControl_, 1);
   layout->addLayout(buttons.Row);
 
+  // After the pages exist: the frame is at least what they need.
+  FixDialogFrame(*this, 432, 306, true);
   CentreOnScreen(*this);
 }
 
@@ -211,7 +212,10 @@ void TAOpt::BuildMapPage() {
   crossBox->addWidget(CrossAltEdit_, 2, 1);
 
   auto* grid = new QVBoxLayout;
-  grid->addWidget(new QLabel(QStringLiteral("Attributes of <IMG> tag"), TabMap_));
+  // Plain text: "<IMG>" is no tag here.
+  auto* gridLabel = new QLabel(QStringLiteral("Attributes of <IMG> tag"), TabMap_);
+  gridLabel->setTextFormat(Qt::PlainText);
+  grid->addWidget(gridLabel);
   grid->addWidget(ImgGrid_, 1);
   auto* groups = new QVBoxLayout;
   groups->addWidget(include);

@@ -1,6 +1,8 @@
 #include "inspector/Inspect.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QTabBar>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -10,6 +12,8 @@
 
 #include "help/Help.h"
 #include "inspector/Insp.h"
+#include "inspector/InspTables.h"
+#include "platform/ToolWindow.h"
 #include "inspector/QtInspGrid.h"
 #include "platform/QtText.h"
 #include "shell/State.h"
@@ -26,6 +30,23 @@ void MakePage(QTabWidget& pages, const char* name, const char* caption, QWidget*
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid);
   pages.addTab(page, QString::fromLatin1(caption));
+}
+
+// The window's least default size and the room its parts take beside their text.
+constexpr int DefaultWidth = 206;
+constexpr int MinNameColumn = 84;
+constexpr int NameCellPadding = 16;  // the cell's margins and the grid line
+constexpr int MinValueColumn = 120;
+constexpr int TabBarRoom = 24;       // the window's and the page frame's margins
+
+// The names of a table and of the rows under its rows, as wide as they are drawn.
+int WidestName(const TTreeList& table, const QFontMetrics& metrics) {
+  int widest = 0;
+  for (int i = 0; i < table.Count(); ++i) {
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(table.NameAt(i))));
+    if (const TTreeList* rows = table.ChildrenAt(i)) widest = std::max(widest, WidestName(*rows, metrics));
+  }
+  return widest;
 }
 
 }  // namespace
@@ -62,7 +83,18 @@ TAInsp::TAInsp(QWidget* parent) : QWidget(parent, Qt::Tool) {
   InstallHelpKey(EvGrid_, EventsHelpTopic);
   InstallHelpKey(DataGrid_, DataHelpTopic);
 
-  resize(206, 355);
+  // The name column fits the longest name of every page in the grids' font, so that no
+  // event shows as "OnMouse...", and the window the column, a value and the three tabs.
+  const QFontMetrics metrics(Grid_->font());
+  int widest = 0;
+  for (const TTreeList* table :
+       {&BasePropTable(), &RectPropTable(), &CircPropTable(), &EventTable(), &DataTable()})
+    widest = std::max(widest, WidestName(*table, metrics));
+  const int nameWidth = std::max(MinNameColumn, widest + NameCellPadding);
+  for (TQtInspGrid* each : {Grid_, EvGrid_, DataGrid_}) each->setColumnWidth(0, nameWidth);
+  resize(std::max({DefaultWidth, nameWidth + MinValueColumn,
+                   Pages_->tabBar()->sizeHint().width() + TabBarRoom}),
+         355);
   FormResize();
 }
 
@@ -97,10 +129,16 @@ TInspPage TAInsp::ActivePage() const {
   }
 }
 
+void TAInsp::SetPageCodec(const std::function<TPageCodec()>& codec) {
+  Codec_ = codec;
+  for (TQtInspGrid* each : {Grid_, EvGrid_, DataGrid_}) each->SetPageCodec(codec);
+}
+
 void TAInsp::ShowAreaList(const std::vector<std::string>& texts, int index) {
   const QSignalBlocker quiet(Areas_);
   Areas_->clear();
-  for (const std::string& text : texts) Areas_->addItem(ToQString(text));
+  for (const std::string& text : texts)
+    Areas_->addItem(Codec_ ? Codec_().Decode(text) : ToQString(text));
   Areas_->setCurrentIndex(index);
 }
 
@@ -148,8 +186,9 @@ void TAInsp::resizeEvent(QResizeEvent* event) {
 
 void TAInsp::closeEvent(QCloseEvent* event) {
   event->accept();
-  // The setting hides the window and releases the View menu's check and the button.
-  State().SetInspVisible(false);
+  // The setting hides the window and releases the View menu's check and the button;
+  // not at the program's end, which closes every window after the main one.
+  if (!MainWindowClosed(*this)) State().SetInspVisible(false);
 }
 
 void TAInsp::FormResize() {

@@ -12,12 +12,14 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "help/HelpTopics.h"
 #include "inspector/InspView.h"
 #include "platform/MainHooks.h"
+#include "source/PageCodec.h"
 
 class QComboBox;
 class QTabWidget;
@@ -56,6 +58,8 @@ public:
   QComboBox& Areas() const { return *Areas_; }
   QTabWidget& Pages() const { return *Pages_; }
   TQtInspGrid& GridOf(TInspPage page) const;
+  // The page's charset for the values of every grid and the IDs of the area list.
+  void SetPageCodec(const std::function<TPageCodec()>& codec);
 
 protected:
   bool event(QEvent* event) override;
@@ -69,6 +73,7 @@ private:
 
   TInsp* Insp_ = nullptr;
   QComboBox* Areas_ = nullptr;
+  std::function<TPageCodec()> Codec_;
   QTabWidget* Pages_ = nullptr;
   TQtInspGrid* Grid_ = nullptr;
   TQtInspGrid* EvGrid_ = nullptr;

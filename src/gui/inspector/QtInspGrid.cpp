@@ -64,22 +64,30 @@ void TQtInspGrid::SetRowCount(int count) {
   PlaceEditor();
 }
 
+QString TQtInspGrid::Shown(const std::string& bytes) const {
+  return Codec_ ? Codec_().Decode(bytes) : ToQString(bytes);
+}
+
+std::string TQtInspGrid::Stored(const QString& text) const {
+  return Codec_ ? Codec_().Encode(text) : ToBytes(text);
+}
+
 std::string TQtInspGrid::Cell(int col, int row) const {
   if (col < 0 || col > 1) return {};
   if (row == 0) {
     const QTableWidgetItem* header = horizontalHeaderItem(col);
-    return header ? ToBytes(header->text()) : std::string();
+    return header ? Stored(header->text()) : std::string();
   }
   if (row < 1 || row > rowCount()) return {};
   if (EditorShown() && col == currentColumn() && row - 1 == currentRow())
-    return ToBytes(Editor_->text());
+    return Stored(Editor_->text());
   const QTableWidgetItem* cell = item(row - 1, col);
-  return cell ? ToBytes(cell->text()) : std::string();
+  return cell ? Stored(cell->text()) : std::string();
 }
 
 void TQtInspGrid::SetCell(int col, int row, const std::string& text) {
   if (col < 0 || col > 1 || row < 1 || row > rowCount()) return;
-  const QString shown = ToQString(text);
+  const QString shown = Shown(text);
   ItemAt(row - 1, col).setText(shown);
   if (EditorShown() && col == currentColumn() && row - 1 == currentRow())
     Editor_->setText(shown);

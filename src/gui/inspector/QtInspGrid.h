@@ -14,6 +14,7 @@
 #include <string>
 
 #include "inspector/InspGrid.h"
+#include "source/PageCodec.h"
 
 class QLineEdit;
 
@@ -47,6 +48,9 @@ public:
 
   bool Editing() const { return Editing_; }
   QLineEdit& Editor() const { return *Editor_; }
+  // The charset of the page the values come from: they are its bytes, shown and typed
+  // as text. Without one, UTF-8.
+  void SetPageCodec(std::function<TPageCodec()> codec) { Codec_ = std::move(codec); }
   // The rectangle of a cell in the viewport, for tests and the editor.
   QRect CellRect(int col, int row) const;
 
@@ -64,6 +68,10 @@ protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+  QString Shown(const std::string& bytes) const;
+  std::string Stored(const QString& text) const;
+
+  std::function<TPageCodec()> Codec_;
   // A move the user asked for, by keys: through the controller's rules.
   void RequestMove(int col, int row);
   // A character key: true when it is used up. Keys that are no characters give false.

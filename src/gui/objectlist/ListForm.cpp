@@ -12,7 +12,10 @@
 
 #include "document/Doc.h"
 #include "document/Edits.h"
+#include "help/Help.h"
+#include "help/HelpTopics.h"
 #include "model/Area.h"
+#include "platform/ToolWindow.h"
 #include "model/Layer.h"
 #include "model/Map.h"
 #include "objectlist/ListTree.h"
@@ -39,6 +42,8 @@ TAList::TAList(QWidget* mainWindow, THooks hooks)
   resize(DesignWidth, DesignHeight);
   CreateTree();
   CreatePopup();
+  // The list is described with the main window.
+  InstallHelpKey(this, htMainWindow);
   // The document is made over this window's tree; the tree's icons are drawn on
   // their first use (TreeIcons.h).
   if (Hooks_.StartApplication) Hooks_.StartApplication(*this);
@@ -293,7 +298,9 @@ void TAList::Settings1Click() {
 
 void TAList::closeEvent(QCloseEvent* event) {
   // The close box hides the window the way the View menu does, and the setting follows.
-  State().SetListVisible(false);
+  // The program's end closes every window after the main one has gone: then the window
+  // was shown at exit and is shown again at the next start.
+  if (!MainWindowClosed(*this)) State().SetListVisible(false);
   QWidget::closeEvent(event);
 }
 

@@ -8,9 +8,11 @@ TToolWindowFrames ToolWindowsBeside(const QRect& mainFrame, const QRect& screen,
                                     const QSize& inspector, const QSize& list) {
   const int width = std::max(inspector.width(), list.width());
   const int beside = mainFrame.right() + 1;
-  const int left = beside + width <= screen.right() + 1
-                       ? beside
-                       : std::max(screen.left(), screen.right() + 1 - width);
+  const bool besideFits = beside + width <= screen.right() + 1;
+  // At the screen's edge each window keeps its right side there, whatever its width.
+  const auto leftOf = [&](int windowWidth) {
+    return besideFits ? beside : std::max(screen.left(), screen.right() + 1 - windowWidth);
+  };
 
   const int top = std::clamp(mainFrame.top(), screen.top(), screen.bottom());
   const int room = screen.bottom() + 1 - top;
@@ -20,8 +22,8 @@ TToolWindowFrames ToolWindowsBeside(const QRect& mainFrame, const QRect& screen,
     inspectorHeight = room * inspectorHeight / (inspector.height() + list.height());
     listHeight = room - inspectorHeight;
   }
-  return {QRect(left, top, inspector.width(), inspectorHeight),
-          QRect(left, top + inspectorHeight, list.width(), listHeight)};
+  return {QRect(leftOf(inspector.width()), top, inspector.width(), inspectorHeight),
+          QRect(leftOf(list.width()), top + inspectorHeight, list.width(), listHeight)};
 }
 
 }  // namespace zonemap

@@ -16,9 +16,10 @@ struct TToolWindowFrames {
 
 // mainFrame is the main window's frame, screen the part of its screen that windows may
 // take, inspector and list the sizes of the two frames. The column stands right of the
-// main window where the screen has room for it, else at the screen's right edge, over
-// the main window's right part. Two windows taller than the screen below the main
-// window's top share that height in the ratio of their own.
+// main window where the screen has room for it, else at the screen's right edge (each
+// window's right side on it), over the main window's right part. Two windows taller
+// than the screen below the main window's top share that height in the ratio of their
+// own.
 TToolWindowFrames ToolWindowsBeside(const QRect& mainFrame, const QRect& screen,
                                     const QSize& inspector, const QSize& list);
 

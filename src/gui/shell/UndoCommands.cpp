@@ -43,14 +43,14 @@ void TUndoCommands::Update(bool htmlPage) {
     UndoItem_.setText(QStringLiteral("&Undo"));
     UndoItem_.setEnabled(true);
     UndoButton_.setEnabled(true);
-    RedoItem_.setText(QStringLiteral("&Redo"));
+    RedoItem_.setText(QStringLiteral("R&edo"));
     RedoItem_.setEnabled(false);
     return;
   }
   UndoItem_.setText(ToQString("&Undo " + history.UndoCaption()).trimmed());
   UndoItem_.setEnabled(history.CanUndo());
   UndoButton_.setEnabled(history.CanUndo());
-  RedoItem_.setText(ToQString("&Redo " + history.RedoCaption()).trimmed());
+  RedoItem_.setText(ToQString("R&edo " + history.RedoCaption()).trimmed());
   RedoItem_.setEnabled(history.CanRedo());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Edit › Undo and Edit › Redo, and the tool bar's undo button. On the Images page they
 // take back and do again the steps of the document's history, and their captions say
-// which ("&Undo Move Area", "&Redo Delete Layer"); on the HTML Source page Undo works
+// which ("&Undo Move Area", "R&edo Delete Layer"); on the HTML Source page Undo works
 // on the text being typed, as the editor's own undo. The commands hear of every step
 // of the document and bring the window's commands and the Area Inspector up to date.
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -57,7 +58,9 @@
 #include "shell/PageTools.h"
 #include "shell/Progress.h"
 #include "shell/State.h"
+#include "platform/TermSignal.h"
 #include "shell/Rulers.h"
+#include "shell/ScreenPlace.h"
 #include "shell/ToolGlyphs.h"
 #include "shell/ToolWindowPlaces.h"
 #include "shell/UndoCommands.h"
@@ -127,6 +130,8 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   // the inspector and set the stored check boxes of Map Settings.
   HelpLang_ = std::make_unique<TAHelpLang>(this);
   InspWindow_ = new TAInsp(this);
+  // Attribute values are the page's bytes: shown and typed in the page's charset.
+  InspWindow_->SetPageCodec([this] { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); });
   About_ = std::make_unique<TAAbout>(this);
   Opt_ = std::make_unique<TAOpt>(this);
   LayerSet_ = new TALayerSet(this);
@@ -161,6 +166,11 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   connect(NewMapButton_, &QToolButton::clicked, this, [this] { NewMapClick(); });
 
   Links_ = std::make_unique<TALinks>(this);
+  TermSignal_ = std::make_unique<TTermSignal>([this] {
+    // The settings are written while every window is still as the user left it.
+    StopApplication();
+    QCoreApplication::exit(0);
+  });
 }
 
 TA::~TA() {
@@ -280,6 +290,12 @@ void TA::CreateMenus() {
   ReopenMenu_->menuAction()->setStatusTip(QStringLiteral("Opens a file used lately"));
   file.addSeparator();
   ExitItem_ = AddItem(file, "ExitItem", "E&xit", "Closes the program");
+  // The keys every desktop editor has.
+  NewItem_->setShortcut(QKeySequence::New);
+  OpenItem_->setShortcut(QKeySequence::Open);
+  SaveItem_->setShortcut(QKeySequence::Save);
+  SaveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  ExitItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   on(NewItem_, &TA::NewClick);
   on(OpenItem_, &TA::OpenClick);
   on(SaveItem_, &TA::SaveClick);
@@ -291,7 +307,8 @@ void TA::CreateMenus() {
 
   QMenu& edit = *bar.addMenu(QStringLiteral("&Edit"));
   UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change");
-  RedoItem_ = AddItem(edit, "RedoItem", "&Redo", "Does the change undone last again");
+  // Replace keeps R: Redo takes E.
+  RedoItem_ = AddItem(edit, "RedoItem", "R&edo", "Does the change undone last again");
   UndoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   RedoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -310,10 +327,12 @@ void TA::CreateMenus() {
   EditNewMapItem_ = AddItem(edit, "EditNewMapItem", "New &Map...", "Adds a map for a picture");
   NewLayerItem_ = AddItem(edit, "NewLayerItem", "New &Layer", "Adds a layer to the map");
   edit.addSeparator();
-  DeleteMapItem_ = AddItem(edit, "DeleteMapItem", "Delete Ma&p", "Deletes the current map");
+  // Paste has P: the map's delete gets a key of its own.
+  DeleteMapItem_ = AddItem(edit, "DeleteMapItem", "&Delete Map", "Deletes the current map");
   DeleteLayerItem_ = AddItem(edit, "DeleteLayerItem", "Delete La&yer", "Deletes the current layer");
   DeleteAreaItem_ = AddItem(edit, "DeleteAreaItem", "Delete Are&a", "Deletes the selected area");
-  DeleteAreaItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  DeleteAreaItem_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::Key_Delete)});
   // The HTML Source page checks the active page and Busy itself.
   connect(UndoItem_, &QAction::triggered, this, [this] {
     if (Undo_) Undo_->Undo(IsHtmlPage());
@@ -325,6 +344,14 @@ void TA::CreateMenus() {
   connect(CopyItem_, &QAction::triggered, this, [this] { TabHtml_->Copy(); });
   connect(PasteItem_, &QAction::triggered, this, [this] { TabHtml_->Paste(); });
   connect(FindItem_, &QAction::triggered, this, [this] { TabHtml_->ShowFindDialog(); });
+  // Find next and previous have keys but no menu items; the page checks that it is shown.
+  for (const bool backward : {false, true}) {
+    auto* again = new QAction(this);
+    again->setObjectName(backward ? QStringLiteral("FindPreviousKey") : QStringLiteral("FindNextKey"));
+    again->setShortcut(backward ? QKeySequence(Qt::SHIFT | Qt::Key_F3) : QKeySequence(Qt::Key_F3));
+    addAction(again);
+    connect(again, &QAction::triggered, this, [this, backward] { TabHtml_->FindAgain(backward); });
+  }
   connect(ReplaceItem_, &QAction::triggered, this, [this] { TabHtml_->ShowReplaceDialog(); });
   on(NewLayerItem_, &TA::NewLayerClick);
   on(DeleteMapItem_, &TA::DeleteMapClick);
@@ -630,6 +657,17 @@ bool TA::event(QEvent* event) {
 
 void TA::ShowAppHint(const QString& hint) { StatusBar_->SetSimpleText(hint); }
 
+void TA::keyPressEvent(QKeyEvent* event) {
+  // Escape abandons the shape being drawn, wherever the focus is on the Images page.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !IsHtmlPage()) {
+    if (TMap* map = CurrentMap(); map && CancelDrawing(*map)) {
+      event->accept();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 void TA::closeEvent(QCloseEvent* event) {
   if (Doc_ && !CloseQuery(*Doc_, SaveAsDialog())) {
     event->ignore();
@@ -805,7 +843,10 @@ void TA::RebuildReopenMenu() {
   }
 }
 
-void TA::PlaceWindow(TPlacedWindow window, const TWindowPlace& place) {
+void TA::PlaceWindow(TPlacedWindow window, const TWindowPlace& stored) {
+  // The settings file may hold anything: a window as large as the numbers allow would
+  // take gigabytes, one far off the screen could never be reached.
+  const TWindowPlace place = HeldToScreen(stored);
   switch (window) {
     case TPlacedWindow::Main:
       move(place.Left, place.Top);
@@ -859,7 +900,8 @@ void TA::SetSaveAllEnabled(bool enabled) {
 }
 
 void TA::SetStatusText(int panel, const std::string& text) {
-  StatusBar_->SetPanelText(panel, ToQString(text));
+  // The panels quote the selected area's attributes, which are the page's bytes.
+  StatusBar_->SetPanelText(panel, TabHtml_ ? TabHtml_->PageCodec().Decode(text) : ToQString(text));
 }
 
 void TA::SetWaitCursor(bool on) {
@@ -1009,6 +1051,9 @@ void TA::CutlinesClick() {
 }
 
 void TA::ToolClick(int tool) {
+  // An open polygon is finished before the tool changes: the Arrow's clicks must not
+  // add vertices to it.
+  if (TMap* map = CurrentMap(); map && !IsHtmlPage()) EndDrawing(*map);
   TState& state = State();
   state.SetTool(static_cast<std::uint8_t>(tool));
   const int now = state.Tool;

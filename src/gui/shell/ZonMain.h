@@ -50,6 +50,7 @@ class TAList;
 class TAMapSet;
 class TANewMap;
 class TAOpt;
+class TTermSignal;
 class TAdvStatusBar;
 class TArea;
 class TDoc;
@@ -168,6 +169,7 @@ protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   // The start proper, run by the Object List once it exists, over its tree's mirror.
@@ -251,6 +253,9 @@ private:
   std::unique_ptr<TAGuide> Guide_;
   std::unique_ptr<TACut> Cut_;
   std::unique_ptr<TALinks> Links_;
+  // SIGTERM ends the program as File › Exit does, but without the save question: no one
+  // is there to answer it, and the document is not saved silently.
+  std::unique_ptr<TTermSignal> TermSignal_;
   TPageTools* PageTools_ = nullptr;
 
   // The views the document is made over. The Object List window owns the tree and its

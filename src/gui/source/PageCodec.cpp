@@ -135,7 +135,27 @@ QString TPageCodec::Decode(std::string_view bytes) const {
 std::string TPageCodec::Encode(QStringView text) const {
   QStringEncoder encoder = Encoder();
   const QByteArray bytes = encoder.encode(text);
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  // UTF-8 holds every character; other charsets are checked by the way back, since not
+  // every converter reports what it could not encode.
+  if (!encoder.hasError() && (Name_ == "UTF-8" || Decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) == text))
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string out;
+  out.reserve(static_cast<std::size_t>(bytes.size()));
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const QStringView one = text.sliced(i, length);
+    QStringEncoder single = Encoder();
+    const QByteArray encoded = single.encode(one);
+    if (!single.hasError() && Decode(std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size()))) == one) {
+      out.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    } else {
+      const char32_t code = length == 2 ? QChar::surrogateToUcs4(one[0], one[1]) : one[0].unicode();
+      out += "&#" + std::to_string(static_cast<std::uint32_t>(code)) + ";";
+    }
+    i += length;
+  }
+  return out;
 }
 
 }  // namespace zonemap

@@ -40,7 +40,8 @@ public:
   QStringEncoder Encoder() const;
 
   QString Decode(std::string_view bytes) const;
-  // Characters the charset does not have become "?".
+  // A character the charset does not have becomes its numeric character reference
+  // ("&#252;"), which every browser reads as the character, never "?" or byte 0x1A.
   std::string Encode(QStringView text) const;
 
   friend bool operator==(const TPageCodec& a, const TPageCodec& b) { return a.Name_ == b.Name_; }

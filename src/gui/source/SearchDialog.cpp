@@ -71,6 +71,16 @@ TASearchDialog::TASearchDialog(TKind kind, QWidget* parent) : QDialog(parent), K
   grid->setRowStretch(row + 2, 1);
   grid->addLayout(buttons, 0, 2, row + 3, 1);
 
+  // Tab goes the way the eye reads: the fields, the check boxes, then the buttons.
+  QWidget* order[] = {FindEdit_,       ReplaceEdit_,      WholeWordBox_, MatchCaseBox_,
+                      FindNextButton_, ReplaceButton_,    ReplaceAllButton_, CancelButton_};
+  QWidget* previous = nullptr;
+  for (QWidget* widget : order) {
+    if (!widget) continue;
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+  }
+
   connect(FindNextButton_, &QPushButton::clicked, this, [this] { Run(OnFindNext); });
   connect(CancelButton_, &QPushButton::clicked, this, &QDialog::reject);
   connect(FindEdit_, &QLineEdit::textChanged, this, &TASearchDialog::FindEditChange);

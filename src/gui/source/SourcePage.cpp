@@ -118,6 +118,8 @@ void TSourcePage::ShowText(const QString& wanted) {
   if (suffix > 0 && current[current.size() - suffix].isLowSurrogate()) --suffix;
   const qsizetype removed = current.size() - prefix - suffix;
   const qsizetype inserted = wanted.size() - prefix - suffix;
+  // The same text: nothing is touched, and what the user typed can still be undone.
+  if (removed == 0 && inserted == 0) return;
   // Most of the page is new: laying it out afresh is quicker than editing it.
   if (removed + inserted > wanted.size() / 2) {
     Editor_->setPlainText(wanted);
@@ -212,6 +214,17 @@ void TSourcePage::ShowFindDialog() {
 
 void TSourcePage::ShowReplaceDialog() {
   if (IsActivePage()) ReplaceDialog_->ShowDialog();
+}
+
+void TSourcePage::FindAgain(bool backward) {
+  if (!IsActivePage() || Busy()) return;
+  TSearchOptions options = FindDialog_->Options();
+  if (options.FindText.isEmpty()) options = ReplaceDialog_->Options();
+  if (options.FindText.isEmpty()) {
+    ShowFindDialog();
+    return;
+  }
+  TSourceSearch(*Editor_).Find(options, backward);
 }
 
 void TSourcePage::FindNextClick(TASearchDialog& dialog) {

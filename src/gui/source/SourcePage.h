@@ -43,6 +43,9 @@ public:
   TASearchDialog& ReplaceDialog() const { return *ReplaceDialog_; }
   // The page as it was last put in.
   const TPageText& Loaded() const { return Page_; }
+  // The charset of the page the editor holds, which every window showing the page's
+  // texts decodes them with.
+  TPageCodec PageCodec() const { return Page_.Codec(); }
 
   // TSourceLines.
   std::string GetText() const override;
@@ -71,6 +74,9 @@ public:
   void Paste();
   // "&Find..." and "&Replace...": nothing on the Images page.
   void ShowFindDialog();
+  // F3 and Shift+F3: the next or the previous hit of what the Find dialog (or, when it
+  // holds nothing, the Replace dialog) searched for; with neither, the Find dialog.
+  void FindAgain(bool backward);
   void ShowReplaceDialog();
 
   // The text as the editor holds it, lines joined with "\n".

@@ -9,21 +9,21 @@
 
 namespace zonemap {
 
-bool TSourceSearch::FindNext(const TSearchOptions& options) {
+bool TSourceSearch::FindNext(const TSearchOptions& options, bool backward) {
   if (options.FindText.isEmpty()) return false;
   QTextDocument::FindFlags flags;
+  if (backward) flags |= QTextDocument::FindBackward;
   if (options.MatchCase) flags |= QTextDocument::FindCaseSensitively;
   if (options.WholeWord) flags |= QTextDocument::FindWholeWords;
-  // With a selection the document searches from its end: the selection's start plus
-  // its length.
+  // With a selection the document searches from its end (backward: from its start).
   const QTextCursor hit = Editor_.document()->find(options.FindText, Editor_.textCursor(), flags);
   if (hit.isNull()) return false;
   Editor_.setTextCursor(hit);
   return true;
 }
 
-void TSourceSearch::Find(const TSearchOptions& options) {
-  if (!FindNext(options)) MsgNotFound(ToBytes(options.FindText));
+void TSourceSearch::Find(const TSearchOptions& options, bool backward) {
+  if (!FindNext(options, backward)) MsgNotFound(ToBytes(options.FindText));
 }
 
 void TSourceSearch::Replace(const TSearchOptions& options, bool all) {

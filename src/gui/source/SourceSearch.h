@@ -21,10 +21,11 @@ class TSourceSearch {
 public:
   explicit TSourceSearch(QPlainTextEdit& editor) : Editor_(editor) {}
 
-  // Selects the next hit; false, and the selection as it was, when there is none.
-  bool FindNext(const TSearchOptions& options);
-  // The dialogs' Find Next: the next hit, or "not found".
-  void Find(const TSearchOptions& options);
+  // Selects the next hit (backward: the one before the selection); false, and the
+  // selection as it was, when there is none.
+  bool FindNext(const TSearchOptions& options, bool backward = false);
+  // The dialogs' Find Next and the keys F3 and Shift+F3: the hit, or "not found".
+  void Find(const TSearchOptions& options, bool backward = false);
   // Replace (all false: one occurrence handled) and Replace All. Each hit is asked
   // about until the user answers All; from then on the hits are replaced without a
   // question and counted, and the count is reported at the end. Cancel stops at once.

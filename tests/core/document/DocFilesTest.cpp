@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -145,13 +147,14 @@ TEST(DocFiles, SaveQuestionOnNewAndOpen) {
       {"New, No", TWhat::New, TMsgResult::No, true, {}, true, false},
       {"New, Yes", TWhat::New, TMsgResult::Yes, true, {}, true, true},
       {"New, Yes on <noname>", TWhat::New, TMsgResult::Yes, false, "saved.html", true, true},
+      // Yes and then no file name: the whole command is cancelled, nothing is lost.
       {"New, Yes on <noname>, dialog cancelled", TWhat::New, TMsgResult::Yes, false,
-       std::nullopt, true, false},
+       std::nullopt, false, false},
       {"Open, Cancel", TWhat::Open, TMsgResult::Cancel, true, {}, false, false},
       {"Open, No", TWhat::Open, TMsgResult::No, true, {}, true, false},
       {"Open, Yes", TWhat::Open, TMsgResult::Yes, true, {}, true, true},
       {"Open, Yes on <noname>, dialog cancelled", TWhat::Open, TMsgResult::Yes, false,
-       std::nullopt, true, false},
+       std::nullopt, false, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -217,6 +220,40 @@ TEST(DocFiles, OpenOfAMissingFileSaysSoAndLeavesTheDocumentAlone) {
   EXPECT_TRUE(world.Doc.Modified());
   EXPECT_EQ(world.Doc.FileName(), "<noname>");
   EXPECT_EQ(State().RecentCount, 0);
+}
+
+// A name that is there but cannot be read as a page says why, never "does not exist",
+// and a pipe is refused rather than read as an empty page.
+TEST(DocFiles, OpenOfAnUnreadableFileTellsWhy) {
+  TFilesWorld world;
+  std::filesystem::create_directory(world.Folder.Path / "folder.html");
+  const std::string fifo = world.Folder.File("pipe.html");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string locked = world.Folder.Write("locked.html", Page);
+  ::chmod(locked.c_str(), 0);
+  struct TCase {
+    std::string File;
+    std::string Text;
+  };
+  std::vector<TCase> cases = {
+      {world.Folder.File("folder.html"),
+       "File \"" + world.Folder.File("folder.html") + "\"\r\ncannot be read: Is a directory"},
+      {fifo, "File \"" + fifo + "\"\r\nis not a regular file"},
+      {"/dev/null", "File \"/dev/null\"\r\nis not a regular file"},
+  };
+  // Permissions do not bind root.
+  if (::geteuid() != 0)
+    cases.push_back({locked, "File \"" + locked + "\"\r\ncannot be read: Permission denied"});
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File);
+    world.Ui.Shown.clear();
+    world.Ui.Answer(TMsgResult::OK);
+    EXPECT_FALSE(OpenDocument(world.Doc, c.File, world.SaveAs));
+    ASSERT_EQ(world.Ui.Shown.size(), 1u);
+    EXPECT_EQ(world.Ui.Shown[0].Text, c.Text);
+    EXPECT_EQ(world.Ui.Shown[0].Kind, TMsgKind::Error);
+    EXPECT_EQ(world.Doc.FileName(), "<noname>");
+  }
 }
 
 TEST(DocFiles, OpenReadsPagesAsHtmlAndProjectsAsProjects) {
@@ -404,23 +441,93 @@ TEST(DocFiles, SaveAllAndSaveCopyAsDoNothingForAnHtmlDocument) {
   EXPECT_TRUE(world.Doc.Modified());
 }
 
-// New keeps the HTML copy of the project before it; Save All must not then write the
-// new document into a file called "<noname>".
-TEST(DocFiles, SaveAllOfANewDocumentAfterAProjectAsksForAName) {
+// A new document has no HTML copy until it is saved as a project: Save Copy As and Save
+// All must not write the new, untitled page over the old project's copy.
+TEST(DocFiles, NewAfterAProjectForgetsItsHtmlCopy) {
   TFilesWorld world;
   world.OpenProject("site.zon");
-  NewDocument(world.Doc, world.SaveAs);
   ASSERT_FALSE(world.Doc.HtmlCopyName().empty());
   const std::string copy = world.Folder.Write("site.html", "old copy");
-  world.Chosen = {std::nullopt};
-  world.Ui.Answer(TMsgResult::No);
 
+  EXPECT_TRUE(NewDocument(world.Doc, world.SaveAs));
+
+  EXPECT_EQ(world.Doc.HtmlCopyName(), "");
+  EXPECT_FALSE(world.Main.SaveCopyAsEnabled);
+  EXPECT_FALSE(world.Main.SaveAllEnabled);
+  EXPECT_EQ(SaveCopyAsCommand(world.Doc), TSaveResult::NotSaved);
   EXPECT_EQ(SaveAllCommand(world.Doc, world.SaveAs), TSaveResult::NotSaved);
-
-  EXPECT_EQ(world.DialogCalls, 1);
-  EXPECT_FALSE(std::filesystem::exists("<noname>"));
-  EXPECT_FALSE(std::filesystem::exists(world.Folder.File("<noname>")));
+  EXPECT_EQ(world.DialogCalls, 0);
+  EXPECT_TRUE(world.Ui.Shown.empty());
   EXPECT_EQ(TScratchFolder::Read(copy), "old copy");
+}
+
+// A relative name (the command line, an old settings file) is made absolute: the page's
+// picture paths are rewritten against the right folder on Save As elsewhere, and the
+// recent-file entry opens from any folder.
+TEST(DocFiles, RelativeNamesAreMadeAbsolute) {
+  TFilesWorld world;
+  std::filesystem::create_directories(world.Folder.Path / "work/demo");
+  std::filesystem::create_directories(world.Folder.Path / "elsewhere");
+  world.Folder.Write("work/demo/index.html", Page);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(world.Folder.Path);
+  const bool opened = OpenDocument(world.Doc, "work/./demo/index.html", world.SaveAs);
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(world.Doc.FileName(), world.Folder.File("work/demo/index.html"));
+  EXPECT_EQ(State().GetRecentFile(1), world.Folder.File("work/demo/index.html"));
+
+  world.Chosen = {world.Folder.File("elsewhere/index.html")};
+  EXPECT_EQ(SaveAsCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+  EXPECT_NE(TScratchFolder::Read(world.Folder.File("elsewhere/index.html"))
+                .find("<IMG SRC=\"../work/demo/a.gif\""),
+            std::string::npos);
+
+  State().AddRecentFile("relative/old.html");
+  EXPECT_EQ(State().GetRecentFile(1),
+            (std::filesystem::current_path() / "relative/old.html").string());
+}
+
+// Two programs on one file: a save over a file that changed since it was opened or last
+// saved asks first; No keeps the document modified and the other program's file.
+TEST(DocFiles, SaveOverAFileChangedOnTheDiskAsksFirst) {
+  for (const TMsgResult answer : {TMsgResult::No, TMsgResult::Yes}) {
+    SCOPED_TRACE(answer == TMsgResult::Yes ? "Yes" : "No");
+    TFilesWorld world;
+    const std::string file = world.OpenPage("page.html");
+    world.ChangeLink("mine.html");
+    // Our own save does not count as a change by another program.
+    EXPECT_EQ(SaveCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+    EXPECT_TRUE(world.Ui.Shown.empty());
+    world.Folder.Write("page.html", "theirs, a text of another length");
+    world.ChangeLink("mine2.html");
+    world.Ui.Answer(answer);
+
+    const TSaveResult result = SaveCommand(world.Doc, world.SaveAs);
+
+    ASSERT_EQ(world.Ui.Shown.size(), 1u);
+    EXPECT_EQ(world.Ui.Shown[0].Text,
+              file + " was changed by another program since it was opened. Save over it?");
+    EXPECT_EQ(world.Ui.Shown[0].Buttons, mbYes | mbNo);
+    if (answer == TMsgResult::No) {
+      EXPECT_EQ(result, TSaveResult::NotSaved);
+      EXPECT_TRUE(world.Doc.Modified());
+      EXPECT_EQ(TScratchFolder::Read(file), "theirs, a text of another length");
+      // Closing with Yes to the save question and No here keeps the document open.
+      world.Ui.Answer(TMsgResult::Yes);
+      world.Ui.Answer(TMsgResult::No);
+      EXPECT_FALSE(CloseQuery(world.Doc, world.SaveAs));
+      EXPECT_EQ(world.MapCount(), 1);
+    } else {
+      EXPECT_EQ(result, TSaveResult::Saved);
+      EXPECT_FALSE(world.Doc.Modified());
+      EXPECT_NE(TScratchFolder::Read(file).find("mine2.html"), std::string::npos);
+      // Saved now: the next save does not ask again.
+      world.ChangeLink("mine3.html");
+      EXPECT_EQ(SaveCommand(world.Doc, world.SaveAs), TSaveResult::Saved);
+      EXPECT_EQ(world.Ui.Shown.size(), 1u);
+    }
+  }
 }
 
 TEST(DocFiles, FailedSaveKeepsTheOldFileAndTheDocumentModified) {

@@ -395,8 +395,7 @@ TEST(ProjectRead, PageStartsAfterTheLineOfTheDocumentsEnd) {
       {"no line break", project + "<HTML></HTML>", "<HTML></HTML>"},
       {"nothing after it", project, ""},
       {"an empty first line", project + "\r\n\r\n<P>", "\r\n<P>"},
-      // Without the end of the project part the whole text is the page.
-      {"no end", Header + "<ZONDOC>\r\nplain text", Header + "<ZONDOC>\r\nplain text"},
+      // (A text without the end of the project part is damaged: ProjectDamaged.)
   };
   for (const TCase& c : cases) {
     TWorld world;
@@ -484,6 +483,8 @@ namespace {
 // finds the maps' tags in the page again.
 bool KnownMessage(const std::string& text) {
   return text == NotProject || text == FormatError || text == VersionError ||
+         (text.starts_with("The project file ") &&
+          text.ends_with(" is damaged: it ends before its </ZONDOC> tag")) ||
          text.starts_with("Cannot find tag");
 }
 

@@ -271,6 +271,31 @@ TEST(EditingClicks, ClickWithoutDraggingMakesTheDefaultArea) {
   }
 }
 
+// Sizes from a hostile settings file: no overflow (the sanitizer build checks), no turned
+// box, nothing larger than a picture can be.
+TEST(EditingClicks, HostileDefaultSizesAreHeldToAPicturesRange) {
+  const int sizes[] = {2147483647, -2147483647 - 1, -5, 0};
+  for (const int tool : {RectTool, CircleTool}) {
+    for (const bool atCorner : {false, true}) {
+      for (const int size : sizes) {
+        SCOPED_TRACE(testing::Message() << tool << " " << atCorner << " " << size);
+        TEditWorld w;
+        w.State().SetTool(static_cast<std::uint8_t>(tool));
+        w.State().NewAreaAtCorner = atCorner;
+        w.State().DefWidth = size;
+        w.State().DefHeight = size;
+        w.State().DefRadius = size;
+        w.Drag({100, 50}, {100, 50});
+        ASSERT_EQ(w.Layer.ChildCount(), 1);
+        const TRect box = w.Layer.AreaAt(0)->Bounds();
+        EXPECT_LE(box.Left, box.Right);
+        EXPECT_LE(box.Top, box.Bottom);
+        EXPECT_LE(static_cast<long long>(box.Right) - box.Left, 65535);
+      }
+    }
+  }
+}
+
 TEST_F(EditingTest, DraggedRectangleIsNormalisedAndBecomesTheFirstActiveArea) {
   TRectArea& older = W.Rect(Layer, {150, 60, 190, 90}, "older");
   W.Doc.SetModified(false);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 
 #include "fakes/ScratchFolder.h"
@@ -115,11 +117,41 @@ TEST(WriteFileSafely, ReadOnlyFolderOrFileLeavesTheOldFile) {
   ExpectWriteFails(file, "new");
   ASSERT_EQ(::chmod(folder.Path.c_str(), 0700), 0);
   EXPECT_EQ(TScratchFolder::Read(file), "old");
+}
 
+// A file marked read-only is refused by its mode, for every user, root included.
+TEST(WriteFileSafely, AReadOnlyFileIsRefusedForEveryUser) {
+  TScratchFolder folder;
+  const std::string file = folder.Write("page.html", "old");
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   ExpectWriteFails(file, "new");
   EXPECT_EQ(TScratchFolder::Read(file), "old");
   EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A write killed half way leaves its temporary file; the next write beside it removes
+// such leftovers of our own naming, and nothing else.
+TEST(WriteFileSafely, StaleTemporariesOfTheFileAreRemoved) {
+  TScratchFolder folder;
+  const std::string file = folder.Write("page.html", "old");
+  const timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  const char* const names[] = {
+      ".page.html.tmpab12cd",   // stale, ours: removed
+      ".page.html.tmpzz99zz",   // ours but fresh: a write that may be running now
+      ".page.html.tmpAB12CD",   // not of our letters
+      ".page.html.tmpab12cde",  // longer
+      ".other.html.tmpab12cd",  // another file's
+  };
+  for (const char* name : names) folder.Write(name, "left over");
+  for (const char* name : {names[0], names[2], names[3], names[4]})
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(name).c_str(), hourAgo, 0), 0);
+
+  WriteFileSafely(file, "new");
+
+  EXPECT_EQ(TScratchFolder::Read(file), "new");
+  EXPECT_FALSE(std::filesystem::exists(folder.File(names[0])));
+  for (const char* name : {names[1], names[2], names[3], names[4]})
+    EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
 }
 
 // A disk that fills up half way: the file-size limit makes the write itself fail

@@ -205,3 +205,24 @@ TEST(FuzzFindings, QuoteTextChoosesQuotesThatReadBack) {
     }
   }
 }
+
+// A tag whose name ends in "/" was written "<a/>", which reads back as the self-closed
+// tag "a"; and a value holding both kinds of quote with "&quot;" of its own text did not
+// read back as written.
+TEST(FuzzFindings, SelfClosingMarkAndEntitiesReadBack) {
+  for (const bool selfClosed : {false, true}) {
+    TAttrList tag;
+    tag.AddItem(TAttrList::NewAttr("<", "a/"));
+    tag.SelfClosed = selfClosed;
+    TAttrList read;
+    read.ParseAttrs(tag.BuildAttrs());
+    ASSERT_EQ(read.Count(), 1) << tag.BuildAttrs();
+    EXPECT_EQ(read.ValueAt(0), "a/") << tag.BuildAttrs();
+    EXPECT_EQ(read.SelfClosed, selfClosed) << tag.BuildAttrs();
+  }
+  for (const std::string_view value : {"it's &quot;", "'&amp;quot;\"", "x'\"&&quot;"}) {
+    TAttrList read;
+    read.ParseAttrs("<A HREF=" + QuoteText(value) + ">");
+    EXPECT_EQ(read.AttrValue("HREF"), value) << QuoteText(value);
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -130,7 +131,7 @@ TEST_F(StateTest, FirstStartWithoutAFileGivesTheDefaults) {
   EXPECT_EQ(Hooks.Checked.count(TCheckItem::Rulers), 0u);  // already on: untouched
   EXPECT_EQ(Hooks.HelpFile, "");
   EXPECT_EQ(Hooks.Places[TPlacedWindow::ObjectList], (TWindowPlace{150, 550, 200, 350}));
-  EXPECT_EQ(Hooks.Places[TPlacedWindow::AreaInspector], (TWindowPlace{150, 50, 200, 350}));
+  EXPECT_EQ(Hooks.Places[TPlacedWindow::AreaInspector], (TWindowPlace{150, 50, 300, 350}));
   EXPECT_EQ(Hooks.Places[TPlacedWindow::Main], (TWindowPlace{50, 50, 700, 500}));
   EXPECT_EQ(Hooks.Maximized, std::nullopt);
   EXPECT_TRUE(Hooks.Boxes[TStoredCheckBox::MapSettingsPreview]);
@@ -147,7 +148,7 @@ TEST_F(StateTest, FirstSaveWritesEveryKeyInOrder) {
             "LastFile4=\r\n\r\n"
             "[View]\r\nInsp=1\r\nRulers=1\r\nHTML=1\r\nGuide=1\r\nCut=1\r\nPixelGrid=1\r\n\r\n"
             "[List]\r\nView=1\r\nTop=150\r\nLeft=550\r\nWidth=200\r\nHeight=350\r\n\r\n"
-            "[Insp]\r\nView=1\r\nTop=150\r\nLeft=50\r\nWidth=200\r\nHeight=350\r\n\r\n"
+            "[Insp]\r\nView=1\r\nTop=150\r\nLeft=50\r\nWidth=300\r\nHeight=350\r\n\r\n"
             "[Window]\r\nTop=50\r\nLeft=50\r\nWidth=700\r\nHeight=500\r\n\r\n"
             "[Area Init]\r\nHref=#\r\nTarget=\r\nAlt=\r\nWidth=50\r\nHeight=30\r\nRadius=20\r\n"
             "MauseAt=0\r\n\r\n"
@@ -426,13 +427,23 @@ TEST(StateLocation, TheEnvironmentNamesTheFile) {
   }
   ASSERT_FALSE(ProgramDir().empty());
   EXPECT_EQ(ProgramDir().back(), '/');
-  // A portable copy keeps its file beside the program when it can.
   TEnvScope none("ZONEMAP_INI", nullptr);
+  TScratchFolder config;
+  TEnvScope xdg("XDG_CONFIG_HOME", config.Path.c_str());
   const std::string beside = ProgramDir() + "Zonemap.ini";
-  if (::access(beside.c_str(), F_OK) == 0 || ::access(ProgramDir().c_str(), W_OK) == 0)
-    EXPECT_EQ(IniFileName(), beside);
-  else
-    EXPECT_NE(IniFileName().find("/zonemap/Zonemap.ini"), std::string::npos);
+  ASSERT_NE(::access(beside.c_str(), F_OK), 0) << "a stray " << beside;
+  // A folder the program may write (the test's own build folder) is not enough: an
+  // installed copy run by root would leave a file in a folder no package owns.
+  ASSERT_EQ(::access(ProgramDir().c_str(), W_OK), 0);
+  EXPECT_EQ(IniFileName(), config.File("zonemap/Zonemap.ini"));
+  // A portable copy keeps its file beside the program when one already stands there.
+  std::ofstream(beside) << "[Main]\n";
+  EXPECT_EQ(IniFileName(), beside);
+  std::filesystem::remove(beside);
+  // Without XDG_CONFIG_HOME: ~/.config.
+  TEnvScope noXdg("XDG_CONFIG_HOME", nullptr);
+  TEnvScope home("HOME", config.Path.c_str());
+  EXPECT_EQ(IniFileName(), config.File(".config/zonemap/Zonemap.ini"));
 }
 
 TEST(StateLocation, WithoutAScopeABuiltInStateHoldsTheDefaults) {

@@ -161,6 +161,7 @@ TEST_F(FileCanOpenTest, OnlyReadableFiles) {
   EXPECT_FALSE(FileCanOpen((Dir / "missing.htm").string()));
   EXPECT_FALSE(FileCanOpen(""));
   EXPECT_FALSE(FileCanOpen(Dir.string()));  // a folder is no file
+  EXPECT_FALSE(FileCanOpen("/dev/null"));    // nor is a device
 }
 
 // ---- numbers ----

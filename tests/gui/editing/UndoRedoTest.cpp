@@ -50,7 +50,7 @@ TEST(UndoRedo, KeysTakeAMoveBackAndDoItAgain) {
   Key(w, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(w.Coords(), "120,50, 180,90");
   EXPECT_FALSE(w.W.Doc().Modified());
-  EXPECT_EQ(redo.text(), "&Redo Move Area");
+  EXPECT_EQ(redo.text(), "R&edo Move Area");
   EXPECT_FALSE(undo.isEnabled());
   // The moved area is the selected one, shown where it is now.
   ASSERT_NE(w.Map->ActiveArea(), nullptr);
@@ -85,7 +85,7 @@ TEST(UndoRedo, MenuItemsBringBackWhatWasDeleted) {
   undo.trigger();
   TMainWindowWorld::Settle();
   ASSERT_EQ(w.Map->ChildCount(), 1);
-  EXPECT_EQ(redo.text(), "&Redo Delete Layer");
+  EXPECT_EQ(redo.text(), "R&edo Delete Layer");
   undo.trigger();
   TMainWindowWorld::Settle();
   TLayer& layer = *w.Map->LayerAt(0);

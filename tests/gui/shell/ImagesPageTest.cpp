@@ -4,10 +4,15 @@
 #include <QScrollBar>
 #include <QFrame>
 #include <QTabBar>
+#include <QContextMenuEvent>
+#include <QTreeWidget>
 
 #include "MainWindowWorld.h"
 #include "PixelTools.h"
 #include "model/Lines.h"
+#include "model/PolyArea.h"
+#include "objectlist/ListForm.h"
+#include "platform/QtTreeMirror.h"
 #include "model/Ruler.h"
 #include "platform/PaintedSurface.h"
 #include "platform/PngWriter.h"
@@ -201,13 +206,110 @@ TEST(ImagesPage, RulersShowTheCurrentMapsScale) {
   const QImage strip = top.grab().toImage();
   ASSERT_EQ(strip.height(), 20);
   const QRgb background = strip.pixel(126, 19);
-  // The tick of 100 (10 pixels long) at strip x 21 + 100, none between the ticks.
+  // The tick of 100 (10 pixels long) at strip x 21 + 100, none between the ticks. Only
+  // the ticks are looked at, below the numbers, whose glyphs depend on the font.
   EXPECT_NE(strip.pixel(121, 19), background);
   EXPECT_NE(strip.pixel(121, 11), background);
-  EXPECT_EQ(strip.pixel(121, 8), strip.pixel(124, 8));
+  for (int x = 122; x < 131; ++x) EXPECT_EQ(strip.pixel(x, 17), background) << x;
   // The tick of 110 is 4 pixels long.
   EXPECT_NE(strip.pixel(131, 17), background);
   EXPECT_EQ(strip.pixel(131, 14), background);
+}
+
+// The Object List deletes any area, not only the selected one; the picture follows.
+TEST(ImagesPage, AnAreaDeletedFromTheObjectListLeavesThePicture) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TArea& circle = w.AreaNamed("C");
+  ASSERT_FALSE(circle.Active());
+  QWidget& box = w.Window->ImagesPage().Box();
+  const QPoint outline = SurfacePoint(170, 100);
+  const QPoint inside = SurfacePoint(150, 180);  // on the picture, under no area
+  QImage before = box.grab().toImage();
+  ASSERT_NE(before.pixel(outline), before.pixel(inside));
+
+  QTreeWidget& tree = w.Window->ObjectTree();
+  QTreeWidgetItem* item = w.Window->ObjectList()->Mirror().ItemOf(circle.TreeItem());
+  tree.scrollToItem(item);
+  const QPoint at = tree.visualItemRect(item).center();
+  QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(tree.viewport(), &menu);
+  auto* del = w.Window->ObjectList()->findChild<QAction*>(QStringLiteral("Delete1"));
+  ASSERT_NE(del, nullptr);
+  ASSERT_EQ(del->text(), QStringLiteral("&Delete Area"));
+  del->trigger();
+  w.CloseMenus();
+  w.Settle();
+
+  EXPECT_EQ(w.Doc().ChildAt(0)->ChildAt(0)->ChildCount(), 2);
+  const QImage after = box.grab().toImage();
+  EXPECT_EQ(after.pixel(outline), after.pixel(inside));
+}
+
+int AreaCount(const TMap& map) {
+  int n = 0;
+  for (int i = 0; i < map.ChildCount(); ++i) n += map.LayerAt(i)->ChildCount();
+  return n;
+}
+
+void ClickAt(QWidget& box, int x, int y) {
+  QTest::mousePress(&box, Qt::LeftButton, {}, SurfacePoint(x, y));
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(x, y));
+}
+
+// Escape abandons the shape being drawn; another tool finishes an open polygon.
+TEST(ImagesPage, EscapeCancelsDrawingAndAnotherToolEndsAPolygon) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  TMap& map = *w.Window->CurrentMap();
+  QWidget& box = w.Window->ImagesPage().Box();
+  const int areas = AreaCount(map);
+
+  for (const char* tool : {"RectItem", "CircItem"}) {
+    SCOPED_TRACE(tool);
+    w.Item(tool).trigger();
+    QTest::mousePress(&box, Qt::LeftButton, {}, SurfacePoint(100, 100));
+    QTest::mouseMove(&box, SurfacePoint(130, 120));
+    ASSERT_NE(map.DragMode, TMap::ModeIdle);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_EQ(map.DragMode, TMap::ModeIdle);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, SurfacePoint(130, 120));
+    EXPECT_EQ(AreaCount(map), areas);
+    // No rubber shape left behind: a full repaint changes nothing where it was.
+    const QRect around(SurfacePoint(50, 50), SurfacePoint(150, 150));
+    const QImage after = box.grab().toImage().copy(around);
+    map.Redraw();
+    EXPECT_EQ(after, box.grab().toImage().copy(around));
+  }
+
+  w.Item("PolyItem").trigger();
+  ClickAt(box, 20, 120);
+  ClickAt(box, 80, 120);
+  ClickAt(box, 80, 180);
+  ASSERT_EQ(map.DragMode, TMap::ModePolygon);
+  ASSERT_EQ(AreaCount(map), areas + 1);
+  QTest::keyClick(&box, Qt::Key_Escape);
+  EXPECT_EQ(map.DragMode, TMap::ModeIdle);
+  EXPECT_EQ(AreaCount(map), areas);
+
+  // The Arrow chosen while a polygon is open closes it; its clicks add no vertex.
+  ClickAt(box, 20, 120);
+  ClickAt(box, 80, 120);
+  ClickAt(box, 80, 180);
+  w.Item("ArrowItem").trigger();
+  EXPECT_EQ(map.DragMode, TMap::ModeIdle);
+  ASSERT_EQ(AreaCount(map), areas + 1);
+  auto* poly = dynamic_cast<TPolyArea*>(map.ActiveLayer()->AreaAt(0));
+  ASSERT_NE(poly, nullptr);
+  EXPECT_FALSE(poly->Open());
+  const std::string coords = poly->CoordsText();
+  ClickAt(box, 250, 150);
+  EXPECT_EQ(poly->CoordsText(), coords);
 }
 
 TEST(ImagesPage, LinesArePulledOutOfTheRulers) {

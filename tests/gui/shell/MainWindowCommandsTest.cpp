@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -14,6 +15,7 @@
 #include "model/Lines.h"
 #include "help/HelpTopics.h"
 #include "help/HelpViewer.h"
+#include "objectlist/ListForm.h"
 #include "shell/ImagesPage.h"
 
 namespace zonemap {
@@ -438,12 +440,123 @@ TEST(MainWindowCommands, HelpCommandsOpenTheHelpWindow) {
   ASSERT_NE(help->CurrentPage(), nullptr);
   EXPECT_EQ(help->CurrentPage()->Number, TA::HelpTopic);
 
+  // F1 in the Object List opens the page that describes it.
+  help->hide();
+  ShowHelpTopic(htOptions);
+  help->hide();
+  QWidget* list = w.Window->ObjectList();
+  list->activateWindow();
+  QApplication::setActiveWindow(list);
+  w.Window->ObjectTree().setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), &w.Window->ObjectTree());
+  QTest::keyClick(&w.Window->ObjectTree(), Qt::Key_F1);
+  EXPECT_TRUE(help->isVisible());
+  ASSERT_NE(help->CurrentPage(), nullptr);
+  EXPECT_EQ(help->CurrentPage()->Number, htMainWindow);
+
   // The help language of the settings picks the help file.
   w.Item("RussianItem").trigger();
   EXPECT_EQ(w.Window->HelpFile(), ProgramDir() + "Zonemapr.hlp");
   EXPECT_EQ(help->HelpLang(), 2);
   EXPECT_TRUE(w.Item("RussianItem").isChecked());
   EXPECT_FALSE(w.Item("EnglishItem").isChecked());
+}
+
+}  // namespace
+}  // namespace zonemap
+
+namespace zonemap {
+namespace {
+
+using test::TMainWindowWorld;
+
+// The standard keys, pressed on the main window as the user does.
+TEST(MainWindowKeys, TheStandardShortcutsRunTheirCommands) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  w.Window->ImagesPage().TabSet().setCurrentIndex(0);
+  w.Settle();
+  QWidget* window = w.Window.get();
+
+  // Del, beside Ctrl+Del, deletes the selected area on the Images page.
+  w.Doc().Inspector().SelectArea(&w.AreaNamed("R"));
+  w.AreaNamed("R").SetActive(true);
+  w.Window->UpdateCommands();
+  const int areas = w.MapNamed("first").LayerAt(0)->ChildCount();
+  QTest::keyClick(window, Qt::Key_Delete);
+  EXPECT_EQ(w.MapNamed("first").LayerAt(0)->ChildCount(), areas - 1);
+
+  w.NextSave = w.Folder.File("saved-as.html");
+  QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.Doc().FileName(), w.Folder.File("saved-as.html"));
+
+  w.AreaNamed("C").SetAttr(AreaAttrIndex::Href, "changed.html");
+  w.Doc().SetModified(true);
+  QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(w.Doc().Modified());
+  EXPECT_NE(TScratchFolder::Read(w.Folder.File("saved-as.html")).find("changed.html"),
+            std::string::npos);
+
+  QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(w.Doc().FileName(), "<noname>");
+
+  w.NextOpen = w.Folder.File("two.html");
+  QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(w.Doc().FileName(), w.Folder.File("two.html"));
+
+  QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w.Window->isVisible());
+  EXPECT_TRUE(w.Ui.Shown.empty());
+}
+
+// Alt+E, D reaches Delete Map; Paste keeps P. Every access key of the Edit menu is its own.
+TEST(MainWindowKeys, TheEditMenusAccessKeysAreDistinct) {
+  TMainWindowWorld w;
+  w.Start();
+  QMenu* edit = nullptr;
+  for (QAction* action : w.Window->menuBar()->actions())
+    if (action->text() == QStringLiteral("&Edit")) edit = action->menu();
+  ASSERT_NE(edit, nullptr);
+  std::set<QChar> keys;
+  for (QAction* item : edit->actions()) {
+    if (item->isSeparator()) continue;
+    const QString text = item->text();
+    const qsizetype amp = text.indexOf(u'&');
+    ASSERT_GE(amp, 0) << text.toStdString();
+    EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << text.toStdString();
+  }
+  EXPECT_EQ(w.Item("DeleteMapItem").text(), QStringLiteral("&Delete Map"));
+}
+
+}  // namespace
+}  // namespace zonemap
+
+namespace zonemap {
+namespace {
+
+// Yes to "Save file ...?" and then Cancel in the Save As dialog cancels the whole
+// command: File › New, File › Exit and the close box keep the document and the window.
+TEST(MainWindowKeys, YesThenCancellingSaveAsKeepsTheDocument) {
+  for (const char* how : {"NewItem", "ExitItem", "close box"}) {
+    SCOPED_TRACE(how);
+    test::TMainWindowWorld w;
+    w.Start();
+    w.WriteGif("a.gif", 40, 30);
+    w.Doc().Html.Text += "<IMG SRC=\"a.gif\" USEMAP=\"#m\"><MAP NAME=\"m\"></MAP>";
+    w.Doc().SetModified(true);
+    const std::string text = w.Doc().Html.Text;
+    w.Ui.Answer(TMsgResult::Yes);
+    w.NextSave = std::nullopt;
+    if (std::string(how) == "close box")
+      w.Window->close();
+    else
+      w.Item(how).trigger();
+    EXPECT_EQ(w.Ui.Shown.size(), 1u);
+    EXPECT_EQ(w.DialogFolders.size(), 1u);  // the Save As dialog opened
+    EXPECT_TRUE(w.Window->isVisible());
+    EXPECT_TRUE(w.Doc().Modified());
+    EXPECT_EQ(w.Doc().Html.Text, text);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -15,6 +16,7 @@
 #include "objectlist/ListForm.h"
 #include "objectlist/ListTree.h"
 #include "shell/ImagesPage.h"
+#include "source/SearchDialog.h"
 #include "source/SourcePage.h"
 #include "source/UserPageChange.h"
 
@@ -219,6 +221,61 @@ TEST(MainWindowPages, TheSourcePageTakesTheToolWindowsAndTheEditCommands) {
   EXPECT_FALSE(PickSource(w) && w.Window->IsHtmlPage());
   w.Doc().EndWait();
   EXPECT_FALSE(w.Window->IsHtmlPage());
+}
+
+// What was typed on the HTML Source page can still be undone after a visit to Images
+// that changed nothing.
+TEST(MainWindowPages, TheSourcePagesUndoHistorySurvivesAVisitToImages) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  TSourcePage& source = w.Window->SourcePage();
+  ASSERT_TRUE(PickSource(w));
+  QPlainTextEdit& editor = source.Editor();
+  QTextCursor at = editor.document()->find("</BODY>");
+  ASSERT_FALSE(at.isNull());
+  at.setPosition(at.selectionStart());
+  editor.setTextCursor(at);
+  QTest::keyClicks(&editor, QStringLiteral("<P>typed</P>"));
+  ASSERT_NE(source.EditorText().indexOf("<P>typed</P>"), -1);
+
+  ASSERT_TRUE(PickImages(w));
+  ASSERT_TRUE(PickSource(w));
+  ASSERT_NE(source.EditorText().indexOf("<P>typed</P>"), -1);
+  EXPECT_TRUE(editor.document()->isUndoAvailable());
+  for (int i = 0; i < 12 && editor.document()->isUndoAvailable(); ++i)
+    w.Item("UndoItem").trigger();
+  EXPECT_EQ(source.EditorText().indexOf("typed"), -1);
+}
+
+// F3 and Shift+F3 find the next and the previous hit of the last search.
+TEST(MainWindowPages, F3FindsTheNextAndShiftF3ThePreviousHit) {
+  TMainWindowWorld w;
+  w.Start(w.TwoMapPage());
+  TSourcePage& source = w.Window->SourcePage();
+  ASSERT_TRUE(PickSource(w));
+  QPlainTextEdit& editor = source.Editor();
+  const QString text = source.EditorText();
+  const qsizetype first = text.indexOf(QLatin1String("<AREA"));
+  const qsizetype second = text.indexOf(QLatin1String("<AREA"), first + 1);
+  const qsizetype third = text.indexOf(QLatin1String("<AREA"), second + 1);
+  ASSERT_GE(third, 0);
+
+  // Nothing searched for yet: F3 opens the Find dialog.
+  QTest::keyClick(&editor, Qt::Key_F3);
+  TASearchDialog& find = source.FindDialog();
+  EXPECT_TRUE(find.isVisible());
+  QTest::keyClicks(&find.FindEdit(), QStringLiteral("<AREA"));
+  QTest::mouseClick(&find.FindNextButton(), Qt::LeftButton);
+  EXPECT_EQ(editor.textCursor().selectionStart(), first);
+
+  editor.setFocus();
+  QTest::keyClick(&editor, Qt::Key_F3);
+  EXPECT_EQ(editor.textCursor().selectionStart(), second);
+  QTest::keyClick(&editor, Qt::Key_F3);
+  EXPECT_EQ(editor.textCursor().selectionStart(), third);
+  QTest::keyClick(&editor, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(editor.textCursor().selectionStart(), second);
+  EXPECT_TRUE(w.Ui.Shown.size() <= 1u);  // the tag-editing warning only
 }
 
 TEST(MainWindowPages, TheMainWindowGoesWithoutAStopAndAfterOne) {

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +32,7 @@
 #include "dialogs/OptForm.h"
 #include "inspector/Insp.h"
 #include "inspector/Inspect.h"
+#include "inspector/QtInspGrid.h"
 #include "shell/AdvStatusBar.h"
 #include "shell/ImagesPage.h"
 
@@ -289,6 +294,25 @@ TEST(MainWindowWindows, TheInspectorsPlaceComesFromTheSettingsAndGoesBack) {
   EXPECT_NE(section.find("Height=333"), std::string::npos) << ini;
 }
 
+// At its default size the inspector shows all three tabs and every name whole.
+TEST(MainWindowWindows, TheInspectorsDefaultSizeShowsEveryTabAndName) {
+  TMainWindowWorld w;
+  w.Start();
+  TAInsp& insp = w.Window->InspectorWindow();
+  ASSERT_TRUE(insp.isVisible());
+  QTabBar& tabs = *insp.Pages().tabBar();
+  ASSERT_EQ(tabs.count(), 3);
+  EXPECT_LE(tabs.tabRect(2).right(), tabs.width());
+  EXPECT_LE(tabs.sizeHint().width(), insp.Pages().width());
+  for (const char* name : {"Grid", "EvGrid", "DataGrid"}) {
+    auto* grid = insp.findChild<QTableWidget*>(QLatin1String(name));
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics metrics(grid->font());
+    for (const char* text : {"OnFilterChange", "OnDragStart", "OnMouseOver", "Status", "Href"})
+      EXPECT_LT(metrics.horizontalAdvance(QLatin1String(text)), grid->columnWidth(0)) << text;
+  }
+}
+
 TEST(MainWindowWindows, AFirstStartAsksForTheHelpLanguageLast) {
   std::string written;
   {
@@ -315,6 +339,67 @@ TEST(MainWindowWindows, AFirstStartAsksForTheHelpLanguageLast) {
   again.Start();
   EXPECT_FALSE(again.HelpLangShown);
   EXPECT_EQ(State().HelpLang, 2);
+}
+
+}  // namespace
+}  // namespace zonemap
+
+namespace zonemap {
+namespace {
+
+int GridRow(const TQtInspGrid& grid, const std::string& name) {
+  for (int r = 1; r < grid.RowCount(); ++r)
+    if (grid.Cell(0, r) == name) return r;
+  ADD_FAILURE() << "no row " << name;
+  return 1;
+}
+
+void ClickCell(TQtInspGrid& grid, int col, int row) {
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(col, row).center());
+}
+
+// The inspector shows a windows-1251 page's values as that charset's text; clicking from
+// cell to cell stores nothing, and what is typed is written in the page's charset, a
+// character it lacks as a character reference.
+TEST(MainWindowWindows, TheInspectorShowsAndTypesInThePagesCharset) {
+  const std::string privet = "\xCF\xF0\xE8\xE2\xE5\xF2";  // "Privet" in Cyrillic, windows-1251
+  test::TMainWindowWorld w;
+  w.WriteGif("a.gif", 100, 80);
+  const std::string page =
+      "<HTML>\r\n<HEAD><META CHARSET=\"windows-1251\"></HEAD>\r\n<BODY>\r\n"
+      "<IMG SRC=\"a.gif\" USEMAP=\"#m\" WIDTH=100 HEIGHT=80>\r\n"
+      "<MAP NAME=\"m\">\r\n"
+      "     <AREA ID=\"r\" SHAPE=\"RECT\" HREF=\"#\" ALT=\"" + privet + "\" COORDS=\"1,1, 50,40\">\r\n"
+      "</MAP>\r\n</BODY>\r\n</HTML>\r\n";
+  const std::string file = w.WritePage("cp1251.html", page);
+  w.Start(file);
+  TArea& area = w.AreaNamed("r");
+  area.SetActive(true);
+  w.Settle();
+  auto* grid = w.Window->InspectorWindow().findChild<TQtInspGrid*>(QStringLiteral("Grid"));
+  ASSERT_NE(grid, nullptr);
+  const int alt = GridRow(*grid, "  Alt");
+  const QString cyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");
+  EXPECT_EQ(grid->item(alt - 1, 1)->text(), cyrillic);
+  EXPECT_TRUE(w.Window->AdvStatusBar().PanelText(1).contains(cyrillic));
+
+  for (const char* row : {"  Alt", "  Href", "  Alt", "  Title"})
+    ClickCell(*grid, 1, GridRow(*grid, row));
+  EXPECT_EQ(area.GetAttr(AreaAttrIndex::Alt), privet);
+  EXPECT_FALSE(w.Doc().Modified());
+
+  ClickCell(*grid, 1, alt);
+  grid->Editor().selectAll();
+  QTest::keyClick(&grid->Editor(), Qt::Key_Backspace);
+  // Key by key, as a keyboard layout sends characters that are no ASCII keys.
+  for (const QChar c : cyrillic + QStringLiteral(" \u00FC")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&grid->Editor(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&grid->Editor(), &release);
+  }
+  QTest::keyClick(&grid->Editor(), Qt::Key_Return);
+  EXPECT_EQ(area.GetAttr(AreaAttrIndex::Alt), privet + " &#252;");
 }
 
 }  // namespace

@@ -145,6 +145,25 @@ TEST(PageText, EditsKeepTheBytesAndBreaksOfTheLinesAround) {
   }
 }
 
+// A character the page's charset cannot hold is written as a numeric character
+// reference, never as "?" or byte 0x1A.
+TEST(PageCodec, UnencodableCharactersBecomeCharacterReferences) {
+  struct TCase {
+    const char* Charset;
+    QString Text;
+    std::string Bytes;
+  } const cases[] = {
+      {"ISO-8859-1", QStringLiteral("f\u00FCr \u20AC"), "f\xFCr &#8364;"},
+      {"windows-1251", Privet + QStringLiteral(" \u00FC"), PrivetCp1251 + " &#252;"},
+      {"windows-1252", QStringLiteral("\U0001F600!"), "&#128512;!"},
+      {"UTF-8", QStringLiteral("\u00FC"), "\xC3\xBC"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Charset);
+    EXPECT_EQ(TPageCodec::Named(c.Charset).Encode(c.Text), c.Bytes);
+  }
+}
+
 TEST(PageText, TypedTextTakesThePagesCodec) {
   const std::string page = Head("<META CHARSET=\"windows-1251\">") + "<P></P>\r\n</BODY>";
   const TPageText text(page);
