@@ -46,8 +46,8 @@ TArea::TArea(TKey key, TLayer& layer, int icon, bool appendLast, std::string_vie
 
 TArea::TArea(TKey key, TArea& old)
     : TNodeData(key, old),
-      Points_(std::move(old.Points_)),
       TextBefore(std::move(old.TextBefore)),
+      Points_(std::move(old.Points_)),
       AttrValues_(old.AttrValues_),
       OtherAttrs_(std::move(old.OtherAttrs_)),
       Settled_(old.Settled_) {
