@@ -17,12 +17,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "BenchMedian.h"
+#include "BenchSupport.h"
 #include "document/Doc.h"
 #include "document/DocFiles.h"
 #include "platform/SafeFile.h"
@@ -79,15 +79,7 @@ std::string MakePage(int maps, int areas, int fillers) {
 }
 
 std::string BenchFolder() {
-  static const std::string folder = [] {
-    std::error_code error;
-    std::filesystem::path base = "/dev/shm";
-    if (!std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path();
-    std::random_device seed;
-    const std::filesystem::path dir = base / ("zonemap-bench-" + std::to_string(seed()));
-    std::filesystem::create_directories(dir);
-    return dir.string() + "/";
-  }();
+  static const std::string folder = bench::MakeScratchFolder("zonemap-bench-");
   return folder;
 }
 

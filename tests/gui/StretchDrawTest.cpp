@@ -74,7 +74,8 @@ TEST(StretchDraw, AZoomedPictureIsMadeOnlyWhereItShowsEachPixelASquare) {
   // The 2 by 2 picture at 1600 %, 32 by 32 pixels from surface (-5, -3): the view
   // (0, 0, 30, 20) holds a part of each of its four pixels.
   TQtCanvas canvas = BlackCanvas();
-  canvas.StretchDraw(-5, -3, 27, 29, IndexedPicture());
+  const TPicture picture = IndexedPicture();
+  canvas.StretchDraw(-5, -3, 27, 29, picture);
   const QImage& image = canvas.Image();
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 30; ++x) {
@@ -86,7 +87,7 @@ TEST(StretchDraw, AZoomedPictureIsMadeOnlyWhereItShowsEachPixelASquare) {
       ASSERT_EQ(Rgb(image, x, y), expected) << x << "," << y;
     }
   // A huge target costs no image of its size: only the picture itself is kept.
-  canvas.StretchDraw(-100000, -100000, 1000000, 1000000, IndexedPicture());
+  canvas.StretchDraw(-100000, -100000, 1000000, 1000000, picture);
   EXPECT_EQ(canvas.PictureCache().Conversions(), 1);
   EXPECT_EQ(Rgb(canvas.Image(), 0, 0), 0xFF0000u);
 }

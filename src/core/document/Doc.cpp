@@ -66,6 +66,7 @@ void TDoc::EndWait() {
   Busy_ = false;
   MainHooks().SetStatusText(1, "");
   MainHooks().SetWaitCursor(false);
+  Inspector().WaitEnded();
 }
 
 void TDoc::SetModified(bool modified) {

@@ -31,8 +31,24 @@ std::string Prefixed(std::string_view prefix, const std::string& name) {
   return std::string(prefix) + name;
 }
 
-bool IdBefore(const std::string& a, const std::string& b) {
-  return UpperCase(a) < UpperCase(b);
+// The order of UpperCase(a) < UpperCase(b) without making the two copies: the list is
+// sorted and searched with it for every area of a page.
+int CompareIds(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto ca = static_cast<unsigned char>(a[i]);
+    auto cb = static_cast<unsigned char>(b[i]);
+    if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 'a' + 'A');
+    if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 'a' + 'A');
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool IdBefore(std::string_view a, std::string_view b) { return CompareIds(a, b) < 0; }
+
+bool ItemBefore(const TInsp::TAreaItem& a, const TInsp::TAreaItem& b) {
+  return IdBefore(a.Text, b.Text);
 }
 
 class TFlagScope {
@@ -74,25 +90,65 @@ void TInsp::SelectArea(TArea* area) {
 }
 
 void TInsp::AddArea(TArea& area) {
-  if (!area.Name().empty()) InsertSorted({area.Name(), &area});
-  ShowAreas();
+  if (!area.Name().empty()) {
+    // Sorted when the list is next shown or searched: a page of many areas is read
+    // while the document is busy, and its IDs are then sorted once.
+    AreaItems_.push_back({area.Name(), &area});
+    Sorted_ = Sorted_ && (AreaItems_.size() <= 2 ||
+                          !IdBefore(AreaItems_.back().Text, AreaItems_[AreaItems_.size() - 2].Text));
+    ListChanged_ = true;
+  }
+  ShowAreasUnlessBusy();
 }
 
 void TInsp::RemoveArea(TArea& area) {
   const int i = IndexOfId(area.Name());
   if (i > 0) {
     AreaItems_.erase(AreaItems_.begin() + i);
+    ListChanged_ = true;
     if (AreaIndex_ == i)
       AreaIndex_ = 0;
     else if (AreaIndex_ > i)
       --AreaIndex_;
   }
-  ShowAreas();
+  ShowAreasUnlessBusy();
 }
 
 void TInsp::RemoveLayerAreas(TLayer& layer) {
+  // One pass over the list for the whole layer: removing the entries one by one would
+  // search and close the gap once per area.
+  std::vector<std::string> ids;
   for (int i = 0; i < layer.ChildCount(); ++i)
-    if (TArea* area = layer.AreaAt(i)) RemoveArea(*area);
+    if (const TArea* area = layer.AreaAt(i); area && !area->Name().empty()) ids.push_back(area->Name());
+  if (ids.empty()) {
+    ShowAreasUnlessBusy();
+    return;
+  }
+  EnsureSorted();
+  std::sort(ids.begin(), ids.end(), [](const std::string& a, const std::string& b) { return IdBefore(a, b); });
+  // As RemoveArea does for each ID: the first entry of the same text goes.
+  std::vector<bool> gone(AreaItems_.size(), false);
+  for (const std::string& id : ids) {
+    const int i = IndexOfId(id, &gone);
+    if (i > 0) gone[static_cast<std::size_t>(i)] = true;
+  }
+  // The shown entry keeps being shown, or entry 0 when it went.
+  std::vector<TAreaItem> kept;
+  kept.reserve(AreaItems_.size());
+  int shownIndex = 0;
+  for (std::size_t i = 0; i < AreaItems_.size(); ++i) {
+    if (gone[i]) continue;
+    if (static_cast<int>(i) == AreaIndex_) shownIndex = static_cast<int>(kept.size());
+    kept.push_back(std::move(AreaItems_[i]));
+  }
+  AreaItems_ = std::move(kept);
+  AreaIndex_ = shownIndex;
+  ListChanged_ = true;
+  ShowAreasUnlessBusy();
+}
+
+void TInsp::WaitEnded() {
+  if (ListChanged_ || !Sorted_) ShowAreas();
 }
 
 void TInsp::RebuildAreaList() {
@@ -109,6 +165,7 @@ void TInsp::RebuildAreaList() {
     }
     SortAreaItems();
   }
+  ListChanged_ = true;
   ShowAreaInList(nullptr);
 }
 
@@ -117,6 +174,7 @@ void TInsp::AreaRenamed() {
   if (!area) return;
   const std::string& id = area->Name();
   const int k = AreaIndex_;
+  ListChanged_ = true;
   if (k > 0 && k < static_cast<int>(AreaItems_.size())) {
     if (id.empty()) {
       AreaItems_.erase(AreaItems_.begin() + k);
@@ -204,32 +262,59 @@ void TInsp::ShowAreaInList(const TArea* area) {
   ShowAreas();
 }
 
+int TInsp::AreaIndex() const {
+  const_cast<TInsp*>(this)->EnsureSorted();
+  return AreaIndex_;
+}
+
 void TInsp::ShowAreas() {
+  EnsureSorted();
+  if (!ListChanged_) {
+    View_.ShowAreaIndex(AreaIndex_);
+    return;
+  }
+  ListChanged_ = false;
   std::vector<std::string> texts;
   texts.reserve(AreaItems_.size());
   for (const TAreaItem& item : AreaItems_) texts.push_back(item.Text);
   View_.ShowAreaList(texts, AreaIndex_);
 }
 
-void TInsp::InsertSorted(TAreaItem item) {
-  const auto at = std::upper_bound(
-      AreaItems_.begin() + 1, AreaItems_.end(), item,
-      [](const TAreaItem& a, const TAreaItem& b) { return IdBefore(a.Text, b.Text); });
-  const int index = static_cast<int>(at - AreaItems_.begin());
-  AreaItems_.insert(at, std::move(item));
-  if (AreaIndex_ >= index && AreaIndex_ > 0) ++AreaIndex_;
+void TInsp::ShowAreasUnlessBusy() {
+  if (!Doc_.Busy()) ShowAreas();
+}
+
+void TInsp::EnsureSorted() {
+  if (Sorted_) return;
+  Sorted_ = true;
+  // Entries were only appended since the list was last in order; the shown one keeps
+  // being shown wherever it goes.
+  const bool shows = AreaIndex_ > 0 && AreaIndex_ < static_cast<int>(AreaItems_.size());
+  const TAreaItem shown = shows ? AreaItems_[static_cast<std::size_t>(AreaIndex_)] : TAreaItem{};
+  SortAreaItems();
+  if (!shows) return;
+  for (std::size_t i = 1; i < AreaItems_.size(); ++i)
+    if (AreaItems_[i].Area == shown.Area && AreaItems_[i].Text == shown.Text) {
+      AreaIndex_ = static_cast<int>(i);
+      break;
+    }
 }
 
 void TInsp::SortAreaItems() {
-  std::stable_sort(
-      AreaItems_.begin() + 1, AreaItems_.end(),
-      [](const TAreaItem& a, const TAreaItem& b) { return IdBefore(a.Text, b.Text); });
+  std::stable_sort(AreaItems_.begin() + 1, AreaItems_.end(), ItemBefore);
+  Sorted_ = true;
 }
 
-int TInsp::IndexOfId(std::string_view id) const {
+int TInsp::IndexOfId(std::string_view id, const std::vector<bool>* skip) {
   if (id.empty()) return 0;
-  for (std::size_t i = 1; i < AreaItems_.size(); ++i)
-    if (SameText(AreaItems_[i].Text, id)) return static_cast<int>(i);
+  EnsureSorted();
+  // The entries of the same text, without regard to case, stand together.
+  auto at = std::lower_bound(AreaItems_.begin() + 1, AreaItems_.end(), id,
+                             [](const TAreaItem& item, std::string_view key) { return IdBefore(item.Text, key); });
+  for (; at != AreaItems_.end() && CompareIds(at->Text, id) == 0; ++at) {
+    const auto i = static_cast<std::size_t>(at - AreaItems_.begin());
+    if (!skip || !(*skip)[i]) return static_cast<int>(i);
+  }
   return 0;
 }
 

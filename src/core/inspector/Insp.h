@@ -54,6 +54,8 @@ public:
   void AreaRenamed() override;
   // Rewrites the three grids from the shown area.
   void Refresh() override;
+  // What changed in the list while the document was busy shows now.
+  void WaitEnded() override;
 
   // The drop-down shows the entry of the area's ID, or entry 0.
   void ShowAreaInList(const TArea* area);
@@ -100,17 +102,21 @@ public:
   TDataList& DataList() { return DataList_; }
   // In the Properties grid, the first row of the other attributes.
   int FirstExtraRow() const { return FirstExtraRow_; }
-  int AreaIndex() const { return AreaIndex_; }
+  int AreaIndex() const;
   int LastCol() const { return LastCol_; }
   int LastRow() const { return LastRow_; }
 
 private:
+  // The drop-down gets the list when it changed, else only the entry to show.
   void ShowAreas();
-  // Inserts after the entries that sort before it or equal it; keeps the shown entry.
-  void InsertSorted(TAreaItem item);
+  // While the document is busy (a page being read) the drop-down waits for its end.
+  void ShowAreasUnlessBusy();
+  // Sorts entries appended since the list was last in order; the shown one stays shown.
+  void EnsureSorted();
   void SortAreaItems();
-  // Entry of the ID, compared without case; 0 when none.
-  int IndexOfId(std::string_view id) const;
+  // The first entry of the ID, compared without case, that skip does not mark; 0 when
+  // none.
+  int IndexOfId(std::string_view id, const std::vector<bool>* skip = nullptr);
   bool InDocument(const TArea* area) const;
 
   void CommitTableRow(TInspGrid& grid, TInspList& list, int row, bool checkValue);
@@ -125,6 +131,9 @@ private:
   TDataList DataList_{Act_};
   std::vector<TAreaItem> AreaItems_;
   int AreaIndex_ = 0;
+  // AreaItems_ is in order; the drop-down's entries differ from it.
+  bool Sorted_ = true;
+  bool ListChanged_ = true;
   int FirstExtraRow_ = 1;
   int LastCol_ = 0;
   int LastRow_ = 0;

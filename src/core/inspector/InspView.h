@@ -23,6 +23,8 @@ public:
   virtual TInspPage ActivePage() const = 0;
   // The drop-down's entries and the one shown.
   virtual void ShowAreaList(const std::vector<std::string>& texts, int index) = 0;
+  // Another entry of the same list shown.
+  virtual void ShowAreaIndex(int index) = 0;
   // The value columns fill what the name columns leave.
   virtual void SyncColumns() = 0;
 };

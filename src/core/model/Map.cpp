@@ -12,8 +12,8 @@
 #include "model/Ruler.h"
 #include "platform/DrawingSurface.h"
 #include "platform/InspectorHooks.h"
-#include "platform/LoadPicture.h"
 #include "platform/MainHooks.h"
+#include "platform/SharedPicture.h"
 #include "platform/TabStrip.h"
 #include "shell/State.h"
 #include "shell/Utils.h"
@@ -180,13 +180,20 @@ std::string TMap::SrcText() const {
   return WebSrc_.empty() ? MakeRelativePath(ImageSrc_, State().HtmlDir) : WebSrc_;
 }
 
+const TPicture& TMap::Picture() const {
+  static const TPicture none;
+  return Picture_ ? *Picture_ : none;
+}
+
 void TMap::SetImageSrc(const std::string& path) {
   if (path == ImageSrc_) return;
   WebSrc_.clear();
-  PictureLoad_ = LoadPicture(path, Picture_);
+  TSharedPicture shared = LoadSharedPicture(path);
+  Picture_ = std::move(shared.Picture);
+  PictureLoad_ = shared.Load;
   ImageSrc_ = path;
-  SetWidth(Picture_.Width());
-  SetHeight(Picture_.Height());
+  SetWidth(Picture().Width());
+  SetHeight(Picture().Height());
   // Surface, tab set and inspector as on activation.
   Activated();
 }
@@ -202,7 +209,7 @@ void TMap::SetWidth(int w) {
   Width_ = w;
   ClearBox();
   Box_->SetWidth(Transform_.SurfaceLength(Width_));
-  HorzRuler_->SetScroll(0);
+  ScrollRuler(*HorzRuler_, 0);
   Redraw();
 }
 
@@ -211,7 +218,7 @@ void TMap::SetHeight(int h) {
   Height_ = h;
   ClearBox();
   Box_->SetHeight(Transform_.SurfaceLength(Height_));
-  VertRuler_->SetScroll(0);
+  ScrollRuler(*VertRuler_, 0);
   Redraw();
 }
 
@@ -226,8 +233,21 @@ void TMap::ClearBox() {
   Canvas_->FillRect(0, 0, Box_->Width(), Box_->Height());
 }
 
+void TMap::ScrollRuler(TRuler& ruler, int v) {
+  if (Doc().Busy())
+    ruler.SetScrollLater(v);
+  else
+    ruler.SetScroll(v);
+}
+
 void TMap::Redraw() {
   if (!Active()) return;
+  // A page being read makes and activates its maps one after the other: only the one
+  // active at the end is painted, once, when the surface asks for it.
+  if (Doc().Busy()) {
+    Box_->Repaint();
+    return;
+  }
   TCanvas& canvas = *Canvas_;
   // The picture's corners on the surface.
   const int left = Transform_.ToSurface(0);
@@ -242,8 +262,8 @@ void TMap::Redraw() {
   canvas.FillRect(right, 0, bw, bottom);      // right of it
   canvas.FillRect(left, bottom, bw, bh);      // below it
   canvas.FillRect(0, top, left, bh);          // left of it
-  if (!Picture_.Empty()) {
-    canvas.StretchDraw(left, top, right, bottom, Picture_);
+  if (const TPicture& picture = Picture(); !picture.Empty()) {
+    canvas.StretchDraw(left, top, right, bottom, picture);
   } else {
     canvas.SetBrushColor(White);
     canvas.FillRect(left, top, right, bottom);
@@ -382,8 +402,8 @@ void TMap::Activated() {
   Doc().MapTabs().SetTabIndex(IndexInParent());
   Doc().Inspector().RebuildAreaList();
   FitBox();
-  VertRuler_->SetScroll(SavedVScroll);
-  HorzRuler_->SetScroll(SavedHScroll);
+  ScrollRuler(*VertRuler_, SavedVScroll);
+  ScrollRuler(*HorzRuler_, SavedHScroll);
   Redraw();
   if (Active()) Doc().MainHooks().SetStatusText(PictureStatusPanel, PictureStatus());
   Doc().MainHooks().UpdateCommands();

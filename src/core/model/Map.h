@@ -124,8 +124,8 @@ public:
   // The displayed size; the picture is stretched to it.
   int Width() const { return Width_; }
   int Height() const { return Height_; }
-  // The loaded picture, or an empty one.
-  const TPicture& Picture() const { return Picture_; }
+  // The loaded picture, or an empty one. Maps that show the same file share it.
+  const TPicture& Picture() const;
   // What loading the picture found: its file's format, and why it is empty.
   const TPictureLoad& PictureLoad() const { return PictureLoad_; }
   // "Picture FILE: REASON" (FILE as the page names it) when the picture could not be
@@ -210,6 +210,9 @@ public:
   void BeforeDelete() override;
 
 private:
+  // The ruler scrolls to v; while the document is busy its strip paints later.
+  void ScrollRuler(TRuler& ruler, int v);
+
   TDrawingSurface* Box_;
   TCanvas* Canvas_;
   std::string ImageSrc_;
@@ -224,7 +227,7 @@ private:
   std::unique_ptr<TLines> GuideH_;
   std::unique_ptr<TLines> CutV_;
   std::unique_ptr<TLines> CutH_;
-  TPicture Picture_;
+  std::shared_ptr<const TPicture> Picture_;
   TPictureLoad PictureLoad_;
 };
 

@@ -29,13 +29,22 @@ int TRuler::Scroll() const { return Transform_->ToMap(ScrollPos_); }
 
 void TRuler::SetScroll(int v) { SetScrollPos(Transform_->ToSurface(v)); }
 
+void TRuler::SetScrollLater(int v) {
+  MoveView(Transform_->ToSurface(v));
+  Box_->Repaint();
+}
+
 void TRuler::SetScrollPos(int pos) {
+  MoveView(pos);
+  PaintRuler();
+}
+
+void TRuler::MoveView(int pos) {
   ScrollPos_ = pos;
   if (Vertical_)
     View_->SetVertScrollPos(pos);
   else
     View_->SetHorzScrollPos(pos);
-  PaintRuler();
 }
 
 TRulerSteps TRuler::Steps() const {

@@ -47,7 +47,10 @@ public:
   // Moves the view's scroll bar of this direction so that map coordinate v is at its
   // edge and repaints the strip.
   void SetScroll(int v);
-  // The same for the surface position pos (which may lie inside a map pixel).
+  // The same, but the strip is only asked to repaint itself later: the document is busy
+  // (a page being read makes and activates map after map) and paints once it is done.
+  void SetScrollLater(int v);
+  // The same as SetScroll for the surface position pos (which may lie inside a map pixel).
   void SetScrollPos(int pos);
   // Moves the marker; nothing when it is there already.
   void SetMarker(int v);
@@ -61,6 +64,9 @@ public:
   TRulerSteps Steps() const;
 
 private:
+  // The surface position at the view's edge := pos; the view's scroll bar follows.
+  void MoveView(int pos);
+
   TDrawingSurface* Box_;
   TDrawingSurface* View_;
   const TSurfaceTransform* Transform_;

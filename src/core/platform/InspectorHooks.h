@@ -24,6 +24,9 @@ public:
   virtual void AreaRenamed() = 0;
   // Rewrites the grids from the shown area.
   virtual void Refresh() = 0;
+  // The document is no longer busy: what the inspector put off while it was (the list
+  // of a page's IDs, sorted and shown once) shows now.
+  virtual void WaitEnded() {}
 };
 
 class TNullInspectorHooks final : public TInspectorHooks {

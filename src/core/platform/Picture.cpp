@@ -1,9 +1,19 @@
 #include "platform/Picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace zonemap {
+
+namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
 
 bool PictureSizeFits(std::int64_t width, std::int64_t height) {
   return width >= 1 && height >= 1 && width <= MaxPictureSide &&
@@ -39,6 +49,7 @@ TPicture TPicture::MakeIndexed(int width, int height, std::vector<TRgb> palette,
   picture.Palette_ = std::move(palette);
   picture.Transparent_ = transparentIndex >= 0 && transparentIndex <= 255 ? transparentIndex : -1;
   picture.Pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  picture.Serial_ = NextSerial();
   return picture;
 }
 
@@ -49,6 +60,7 @@ TPicture TPicture::MakeRgb(int width, int height) {
   picture.Width_ = width;
   picture.Height_ = height;
   picture.Pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+  picture.Serial_ = NextSerial();
   return picture;
 }
 
@@ -73,6 +85,7 @@ int TPicture::BytesPerPixel() const {
 }
 
 std::span<std::uint8_t> TPicture::Row(int y) {
+  Serial_ = NextSerial();
   const std::size_t stride = static_cast<std::size_t>(Width_) * BytesPerPixel();
   return {Pixels_.data() + static_cast<std::size_t>(y) * stride, stride};
 }

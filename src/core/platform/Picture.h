@@ -77,7 +77,8 @@ public:
   // Bytes per pixel in Row: 1 (palette index), 3 (R, G, B) or 0 when empty.
   int BytesPerPixel() const;
 
-  // Row y (0 <= y < Height) of Width * BytesPerPixel bytes.
+  // Row y (0 <= y < Height) of Width * BytesPerPixel bytes. The writable row gives the
+  // picture a new Serial.
   std::span<std::uint8_t> Row(int y);
   std::span<const std::uint8_t> Row(int y) const;
 
@@ -103,6 +104,11 @@ public:
   // black, as the file names no colour for it. RGB pixels are opaque.
   void ArgbRow(int y, std::span<std::uint32_t> out) const;
 
+  // Tells pictures apart without looking at their pixels: a number of its own for every
+  // picture made and every time its pixels may have changed; a copy keeps it, as it
+  // holds the same pixels. 0 for an empty picture.
+  std::uint64_t Serial() const { return Serial_; }
+
 private:
   TPixelFormat Format_ = TPixelFormat::None;
   int Width_ = 0;
@@ -111,6 +117,7 @@ private:
   int Transparent_ = -1;
   std::vector<std::uint8_t> PaletteAlpha_;
   std::vector<std::uint8_t> Pixels_;
+  std::uint64_t Serial_ = 0;
 };
 
 }  // namespace zonemap

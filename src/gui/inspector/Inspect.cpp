@@ -5,10 +5,12 @@
 #include <QTabBar>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "help/Help.h"
 #include "inspector/Insp.h"
@@ -58,7 +60,10 @@ TAInsp::TAInsp(QWidget* parent) : QWidget(parent, Qt::Tool) {
   Areas_ = new QComboBox(this);
   Areas_->setObjectName(QStringLiteral("Areas"));
   Areas_->setEditable(false);
-  Areas_->addItem(ToQString(TInsp::NoIdSelected));
+  // A page may hold tens of thousands of IDs: the list goes in as one piece, not item by
+  // item through the combo box's own model.
+  AreaList_ = new QStringListModel(QStringList{ToQString(TInsp::NoIdSelected)}, Areas_);
+  Areas_->setModel(AreaList_);
   connect(Areas_, &QComboBox::activated, this, &TAInsp::AreasChange);
 
   Pages_ = new QTabWidget(this);
@@ -136,9 +141,17 @@ void TAInsp::SetPageCodec(const std::function<TPageCodec()>& codec) {
 
 void TAInsp::ShowAreaList(const std::vector<std::string>& texts, int index) {
   const QSignalBlocker quiet(Areas_);
-  Areas_->clear();
-  for (const std::string& text : texts)
-    Areas_->addItem(Codec_ ? Codec_().Decode(text) : ToQString(text));
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(texts.size()));
+  // One codec for the whole list: the page's charset does not change meanwhile.
+  const std::optional<TPageCodec> codec = Codec_ ? std::optional<TPageCodec>(Codec_()) : std::nullopt;
+  for (const std::string& text : texts) list.push_back(codec ? codec->Decode(text) : ToQString(text));
+  AreaList_->setStringList(list);
+  Areas_->setCurrentIndex(index);
+}
+
+void TAInsp::ShowAreaIndex(int index) {
+  const QSignalBlocker quiet(Areas_);
   Areas_->setCurrentIndex(index);
 }
 

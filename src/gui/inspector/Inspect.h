@@ -22,6 +22,7 @@
 #include "source/PageCodec.h"
 
 class QComboBox;
+class QStringListModel;
 class QTabWidget;
 
 namespace zonemap {
@@ -45,6 +46,7 @@ public:
   TInspGrid& Grid(TInspPage page) override;
   TInspPage ActivePage() const override;
   void ShowAreaList(const std::vector<std::string>& texts, int index) override;
+  void ShowAreaIndex(int index) override;
   // Column 0 of the hidden grids as wide as that of the shown one; column 1 of every
   // grid fills the rest.
   void SyncColumns() override;
@@ -73,6 +75,7 @@ private:
 
   TInsp* Insp_ = nullptr;
   QComboBox* Areas_ = nullptr;
+  QStringListModel* AreaList_ = nullptr;
   std::function<TPageCodec()> Codec_;
   QTabWidget* Pages_ = nullptr;
   TQtInspGrid* Grid_ = nullptr;

@@ -14,7 +14,11 @@
 
 namespace zonemap {
 
-TListTree::TListTree(QWidget* parent) : QTreeWidget(parent) {}
+TListTree::TListTree(QWidget* parent) : QTreeWidget(parent) {
+  // Every row is one line with a small icon. Without this the view measures the text of
+  // every row of a page of thousands of areas whenever it places one of them.
+  setUniformRowHeights(true);
+}
 
 // A QTreeWidget cannot refuse a new current item before it becomes current; a refused
 // one is put back here at once, before anyone hears of it.

@@ -1,46 +1,11 @@
 #include "platform/PictureImageCache.h"
 
-#include <cstring>
 #include <span>
 
 namespace zonemap {
 
-namespace {
-
-constexpr std::uint64_t HashFactor = 0x9E3779B97F4A7C15ull;
-
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
-  hash ^= value;
-  hash *= HashFactor;
-  return hash ^ (hash >> 32);
-}
-
-// Eight bytes at a time: hashing is done on every redraw and must stay well below the
-// cost of converting.
-std::uint64_t HashBytes(std::uint64_t hash, std::span<const std::uint8_t> bytes) {
-  std::size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + at, 8);
-    hash = Mix(hash, word);
-  }
-  std::uint64_t tail = 0;
-  for (std::size_t shift = 0; at < bytes.size(); ++at, shift += 8)
-    tail |= std::uint64_t{bytes[at]} << shift;
-  return Mix(hash, tail ^ (bytes.size() << 56));
-}
-
-}  // namespace
-
 TPictureImageCache::TKey TPictureImageCache::KeyOf(const TPicture& picture) {
-  TKey key{picture.Width(), picture.Height(), picture.Format(), 0};
-  std::uint64_t hash = Mix(0, static_cast<std::uint64_t>(picture.TransparentIndex() + 1));
-  for (const TRgb& colour : picture.Palette())
-    hash = Mix(hash, (std::uint64_t{colour.R} << 16) | (std::uint64_t{colour.G} << 8) | colour.B);
-  hash = HashBytes(hash, picture.PaletteAlpha());
-  for (int y = 0; y < picture.Height(); ++y) hash = HashBytes(hash, picture.Row(y));
-  key.Contents = hash;
-  return key;
+  return TKey{picture.Width(), picture.Height(), picture.Format(), picture.Serial()};
 }
 
 QImage TPictureImageCache::Convert(const TPicture& picture) {

@@ -4,8 +4,9 @@
 // same picture comes back at the same size again and again; converting and scaling it
 // each time would make every redraw as slow as the first.
 //
-// A picture is known again by its contents, not by its address: a map that loads another
-// file reuses the same holder, and the allocator may hand back the same buffer.
+// A picture is known again by its serial number, not by its address: a map that loads
+// another file may get the same address from the allocator, but never the same serial;
+// a picture shared by many maps is converted once, without a look at its pixels.
 
 #include <QImage>
 #include <QSize>
@@ -37,7 +38,7 @@ private:
     int Width = 0;
     int Height = 0;
     TPixelFormat Format = TPixelFormat::None;
-    std::uint64_t Contents = 0;
+    std::uint64_t Serial = 0;
     friend bool operator==(const TKey&, const TKey&) = default;
   };
   static TKey KeyOf(const TPicture& picture);

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -95,10 +96,13 @@ void TQtTreeMirror::SetText(TTreeItem item, const std::string& text) {
 void TQtTreeMirror::SetIcons(TTreeItem item, int icon, int selectedIcon) {
   QTreeWidgetItem* widgetItem = ItemOf(item);
   if (!widgetItem) return;
-  // The view draws the Selected pixmap while the item is selected.
-  QIcon both;
-  both.addPixmap(TreeIcon(icon), QIcon::Normal);
-  both.addPixmap(TreeIcon(selectedIcon), QIcon::Selected);
+  // The view draws the Selected pixmap while the item is selected. One icon per pair,
+  // shared by every item that shows it: a page may have tens of thousands of areas.
+  QIcon& both = Icons_[{icon, selectedIcon}];
+  if (both.isNull()) {
+    both.addPixmap(TreeIcon(icon), QIcon::Normal);
+    both.addPixmap(TreeIcon(selectedIcon), QIcon::Selected);
+  }
   const QSignalBlocker blocker(Tree_.data());
   widgetItem->setIcon(0, both);
 }
@@ -107,8 +111,25 @@ void TQtTreeMirror::Select(TTreeItem item) {
   QTreeWidgetItem* widgetItem = ItemOf(item);
   if (!widgetItem) return;
   const QSignalBlocker blocker(Tree_.data());
+  // The view would lay the whole tree out at once, to scroll to the item and to find
+  // the part to repaint; it repaints all of itself later instead, and scrolls below.
+  const bool autoScroll = Tree_->hasAutoScroll();
+  const bool quiet = UpdateDepth_ == 0 && Tree_->updatesEnabled();
+  Tree_->setAutoScroll(false);
+  if (quiet) Tree_->setUpdatesEnabled(false);
   Tree_->setCurrentItem(widgetItem);
-  Tree_->scrollToItem(widgetItem);
+  if (quiet) Tree_->setUpdatesEnabled(true);
+  Tree_->setAutoScroll(autoScroll);
+  // Scrolling lays the whole tree out first; a page being read selects one map after
+  // the other, so the tree scrolls once, to the item selected last, when the events
+  // are next handled.
+  if (ScrollPending_) return;
+  ScrollPending_ = true;
+  QTimer::singleShot(0, &ScrollContext_, [this, tree = Tree_] {
+    if (!tree) return;
+    ScrollPending_ = false;
+    if (QTreeWidgetItem* current = tree->currentItem()) tree->scrollToItem(current);
+  });
 }
 
 void TQtTreeMirror::MoveItem(TTreeItem item, TTreeItem parent, TTreeItem before) {

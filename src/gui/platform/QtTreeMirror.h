@@ -7,10 +7,14 @@
 // window's handlers see only what the user does: a node the document activates is
 // selected here without being activated again.
 
+#include <QIcon>
+#include <QObject>
 #include <QPointer>
 
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/TreeMirror.h"
 
@@ -58,8 +62,14 @@ private:
 
   QPointer<QTreeWidget> Tree_;
   std::unordered_map<TTreeItem, TEntry> Entries_;
+  // The icons by (icon, selected icon).
+  std::map<std::pair<int, int>, QIcon> Icons_;
   TTreeItem Next_ = Root + 1;
   int UpdateDepth_ = 0;
+  // The tree scrolls to its current item when the events are next handled; not once
+  // the mirror is gone.
+  bool ScrollPending_ = false;
+  QObject ScrollContext_;
 };
 
 }  // namespace zonemap

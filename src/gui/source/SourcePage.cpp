@@ -75,16 +75,53 @@ TSourcePage::~TSourcePage() = default;
 
 void TSourcePage::SetDocument(TDoc* doc) { Doc_ = doc; }
 
+QPlainTextEdit& TSourcePage::Editor() const {
+  PutWaitingPage();
+  return *Editor_;
+}
+
+const TPageText& TSourcePage::Loaded() const {
+  PutWaitingPage();
+  return Page_;
+}
+
+TPageCodec TSourcePage::PageCodec() const {
+  if (!Waiting_) return Page_.Codec();
+  if (!WaitingCodec_) WaitingCodec_ = TPageCodec::ForPage(WaitingBytes_);
+  return *WaitingCodec_;
+}
+
+void TSourcePage::showEvent(QShowEvent* event) {
+  PutWaitingPage();
+  QWidget::showEvent(event);
+}
+
+void TSourcePage::PutWaitingPage() const {
+  if (!Waiting_) return;
+  auto& self = const_cast<TSourcePage&>(*this);
+  Waiting_ = false;
+  TPageText page(std::move(WaitingBytes_));
+  WaitingBytes_.clear();
+  self.Loading_ = true;
+  self.ShowText(page.Text());
+  Editor_->document()->setModified(WaitingModified_);
+  self.Loading_ = false;
+  self.Page_ = std::move(page);
+  self.Touched_ = false;
+}
+
 // ---------------------------------------------------------------------------------
 // The document's lines.
 
 QString TSourcePage::EditorText() const {
+  PutWaitingPage();
   QString text = Editor_->document()->toRawText();
   text.replace(QChar::ParagraphSeparator, u'\n');
   return text;
 }
 
 std::string TSourcePage::GetText() const {
+  if (Waiting_) return WaitingBytes_;
   if (!Touched_) return Page_.Bytes();
   return Page_.BytesFor(EditorText());
 }
@@ -92,7 +129,16 @@ std::string TSourcePage::GetText() const {
 void TSourcePage::SetText(std::string text) {
   // The page the editor already holds stays as it is: no new layout, and the caret
   // and the scroll position stay where they were.
-  if (!Touched_ && text == Page_.Bytes()) return;
+  if (Waiting_ ? text == WaitingBytes_ : !Touched_ && text == Page_.Bytes()) return;
+  if (!isVisible()) {
+    // What was typed before is replaced, as it would be in the editor.
+    WaitingModified_ = Modified();
+    WaitingBytes_ = std::move(text);
+    WaitingCodec_.reset();
+    Waiting_ = true;
+    Touched_ = false;
+    return;
+  }
   TPageText page(std::move(text));
   const bool modified = Modified();
   Loading_ = true;
@@ -136,9 +182,16 @@ void TSourcePage::ShowText(const QString& wanted) {
   document->setUndoRedoEnabled(true);
 }
 
-bool TSourcePage::Modified() const { return Editor_->document()->isModified(); }
+bool TSourcePage::Modified() const {
+  return Waiting_ ? WaitingModified_ : Editor_->document()->isModified();
+}
 
-void TSourcePage::SetModified(bool modified) { Editor_->document()->setModified(modified); }
+void TSourcePage::SetModified(bool modified) {
+  if (Waiting_)
+    WaitingModified_ = modified;
+  else
+    Editor_->document()->setModified(modified);
+}
 
 // ---------------------------------------------------------------------------------
 // Page changes.
@@ -169,10 +222,11 @@ void TSourcePage::PageChanged(bool toSource) {
     // The wanted state of the tool windows stays as it is; they return with "Images".
     main->ShowAreaInspector(false);
     main->ShowObjectList(false);
-    QTextCursor start = Editor_->textCursor();
+    QPlainTextEdit& editor = Editor();
+    QTextCursor start = editor.textCursor();
     start.movePosition(QTextCursor::Start);
-    Editor_->setTextCursor(start);
-    Editor_->setFocus(Qt::OtherFocusReason);
+    editor.setTextCursor(start);
+    editor.setFocus(Qt::OtherFocusReason);
     WarnTagEditing();
   } else {
     main->ShowAreaInspector(State().InspVisible);
@@ -193,19 +247,19 @@ void TSourcePage::SetHtmlVisible(bool visible) {
 // Commands.
 
 void TSourcePage::Undo() {
-  if (IsActivePage()) Editor_->undo();
+  if (IsActivePage()) Editor().undo();
 }
 
 void TSourcePage::Cut() {
-  if (!Busy() && IsActivePage()) Editor_->cut();
+  if (!Busy() && IsActivePage()) Editor().cut();
 }
 
 void TSourcePage::Copy() {
-  if (!Busy() && IsActivePage()) Editor_->copy();
+  if (!Busy() && IsActivePage()) Editor().copy();
 }
 
 void TSourcePage::Paste() {
-  if (!Busy() && IsActivePage()) Editor_->paste();
+  if (!Busy() && IsActivePage()) Editor().paste();
 }
 
 void TSourcePage::ShowFindDialog() {
@@ -229,13 +283,13 @@ void TSourcePage::FindAgain(bool backward) {
 
 void TSourcePage::FindNextClick(TASearchDialog& dialog) {
   if (!IsActivePage()) return;
-  TSourceSearch(*Editor_).Find(dialog.Options());
+  TSourceSearch(Editor()).Find(dialog.Options());
   dialog.close();
 }
 
 void TSourcePage::ReplaceClick(bool all) {
   if (!IsActivePage()) return;
-  TSourceSearch(*Editor_).Replace(ReplaceDialog_->Options(), all);
+  TSourceSearch(Editor()).Replace(ReplaceDialog_->Options(), all);
   ReplaceDialog_->close();
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/SourceLines.h"
@@ -37,17 +38,21 @@ public:
   void SetDocument(TDoc* doc);
   TDoc* Document() const { return Doc_; }
 
-  QPlainTextEdit& Editor() const { return *Editor_; }
+  // The editor, with the page put in last (see SetText).
+  QPlainTextEdit& Editor() const;
   THtmlHighlighter& Highlighter() const { return *Highlighter_; }
   TASearchDialog& FindDialog() const { return *FindDialog_; }
   TASearchDialog& ReplaceDialog() const { return *ReplaceDialog_; }
   // The page as it was last put in.
-  const TPageText& Loaded() const { return Page_; }
-  // The charset of the page the editor holds, which every window showing the page's
-  // texts decodes them with.
-  TPageCodec PageCodec() const { return Page_.Codec(); }
+  const TPageText& Loaded() const;
+  // The charset of the page the editor holds (or of the page waiting for it), which
+  // every window showing the page's texts decodes them with.
+  TPageCodec PageCodec() const;
 
-  // TSourceLines.
+  // TSourceLines. While the page is not shown, a page put in waits as bytes, and goes
+  // into the editor when the page is shown or the editor is asked for: the editor's
+  // layout and colouring of a big page cost more than reading the page itself, and
+  // the document puts its text in at every open and save.
   std::string GetText() const override;
   void SetText(std::string text) override;
   bool Modified() const override;
@@ -82,7 +87,12 @@ public:
   // The text as the editor holds it, lines joined with "\n".
   QString EditorText() const;
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
+  // The page waiting as bytes goes into the editor.
+  void PutWaitingPage() const;
   // The editor's text := wanted, replacing no more than the stretch that differs.
   void ShowText(const QString& wanted);
   bool IsActivePage() const;
@@ -98,6 +108,13 @@ private:
   TASearchDialog* ReplaceDialog_ = nullptr;
   TDoc* Doc_ = nullptr;
   TPageText Page_;
+  // A page put in while the page was hidden, and its modified flag: the editor does
+  // not have it yet.
+  mutable bool Waiting_ = false;
+  mutable std::string WaitingBytes_;
+  mutable bool WaitingModified_ = false;
+  // The waiting page's charset, found on the first question.
+  mutable std::optional<TPageCodec> WaitingCodec_;
   // Set by every edit since the page was put in: until then the page's bytes stand.
   bool Touched_ = false;
   bool Loading_ = false;

@@ -32,6 +32,9 @@ public:
   void Replace(const TSearchOptions& options, bool all);
 
 private:
+  // Replaces every hit after the caret without asking; how many.
+  int ReplaceRest(const TSearchOptions& options);
+
   QPlainTextEdit& Editor_;
 };
 

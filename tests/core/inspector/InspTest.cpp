@@ -494,6 +494,37 @@ TEST(Insp, TheDropDownListsTheActiveMapsIdsSorted) {
   EXPECT_EQ(w.View.AreaTexts, (TTexts{"<No Id selected>", "z"}));
 }
 
+TEST(Insp, IdsReadWhileTheDocumentIsBusyJoinTheListOnceAtItsEnd) {
+  TInspWorld w;
+  TRectArea& shown = w.W.Rect(w.Layer, {1, 2, 30, 40}, "m");
+  w.Insp.AddArea(shown);
+  w.Insp.ShowAreaInList(&shown);
+  ASSERT_EQ(w.View.AreaTexts, (TTexts{"<No Id selected>", "m"}));
+  const int lists = w.View.Lists;
+
+  // A page being read: its IDs come in the page's order, and the list waits.
+  w.W.Doc.BeginWait();
+  for (const char* id : {"q", "B", "z", "a", "N"}) w.Insp.AddArea(w.W.Rect(w.Layer, {1, 2, 3, 4}, id));
+  EXPECT_EQ(w.View.AreaTexts, (TTexts{"<No Id selected>", "m"}));
+  w.W.Doc.EndWait();
+  EXPECT_EQ(w.View.Lists, lists + 1);
+  EXPECT_EQ(w.View.AreaTexts, (TTexts{"<No Id selected>", "a", "B", "m", "N", "q", "z"}));
+  EXPECT_EQ(w.View.ShownArea(), "m");
+  // Entries are found in the sorted list whatever the case.
+  w.Insp.AreasChange(5);
+  EXPECT_EQ(w.Insp.Area()->Name(), "q");
+
+  // A layer's areas leave in one go; the entry shown stays shown.
+  TLayer& second = w.W.Layer(w.Map, "l2");
+  for (const char* id : {"c", "Y", "b2"}) w.Insp.AddArea(w.W.Rect(second, {1, 2, 3, 4}, id));
+  w.Insp.ShowAreaInList(w.Insp.Area());
+  w.W.Doc.BeginWait();
+  w.Insp.RemoveLayerAreas(second);
+  w.W.Doc.EndWait();
+  EXPECT_EQ(w.View.AreaTexts, (TTexts{"<No Id selected>", "a", "B", "m", "N", "q", "z"}));
+  EXPECT_EQ(w.View.ShownArea(), "q");
+}
+
 TEST(Insp, DeletingTheShownAreaLeavesNothingBehind) {
   TInspWorld w;
   TRectArea& rect = w.W.Rect(w.Layer, {1, 2, 30, 40}, "a1");

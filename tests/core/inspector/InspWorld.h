@@ -84,7 +84,9 @@ public:
   void ShowAreaList(const std::vector<std::string>& texts, int index) override {
     AreaTexts = texts;
     AreaIndex = index;
+    ++Lists;
   }
+  void ShowAreaIndex(int index) override { AreaIndex = index; }
   void SyncColumns() override { ++Syncs; }
 
   TTableGrid& GridOf(TInspPage page) {
@@ -110,6 +112,8 @@ public:
   std::vector<std::string> AreaTexts;
   int AreaIndex = -1;
   int Syncs = 0;
+  // How many times the whole list was handed over.
+  int Lists = 0;
 };
 
 struct TInspWorld {

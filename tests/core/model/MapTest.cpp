@@ -159,15 +159,24 @@ TEST(MapBlock, WritesTheAreasOfExportableLayersInOrder) {
 
 // ---- picture and size --------------------------------------------------------------
 
-TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
-  TScratchFolder folder;
-  const std::string gif = folder.Write(
+namespace {
+
+// a.gif in the folder: 20 by 10 pixels in four colours.
+std::string StripesGif(const TScratchFolder& folder) {
+  return folder.Write(
       "a.gif", fixtures::MakeGif({.Width = 20,
                                   .Height = 10,
                                   .Palette = fixtures::NumberedPalette(4),
                                   .Frames = {fixtures::GifFrame(20, 10, [](int x, int) {
                                     return x % 4;
                                   })}}));
+}
+
+}  // namespace
+
+TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
+  TScratchFolder folder;
+  const std::string gif = StripesGif(folder);
   TMapWorld w;
   TMap& map = w.Map("m1");
   w.ClearLogs();
@@ -204,6 +213,33 @@ TEST(MapImageSrc, TakesThePictureAndItsSizeOrAnEmptyOne) {
   EXPECT_NE(w.Canvas().Text().find("Brush(White,0) FillRect(1000,1000,1000,1000)"),
             std::string::npos);
   EXPECT_TRUE(w.Ui.Shown.empty());
+}
+
+TEST(MapImageSrc, MapsOfOneFileShareItsPictureAndABusyDocumentPaintsLater) {
+  TScratchFolder folder;
+  const std::string gif = StripesGif(folder);
+  TMapWorld w;
+  TMap& first = w.Map("m1");
+  first.SetImageSrc(gif);
+
+  // A page being read: the new map takes the same picture and only asks to be painted.
+  w.Doc.BeginWait();
+  TMap& second = w.Map("m2");
+  w.ClearLogs();
+  const int repaints = w.Box.Repaints;
+  const int rulerRepaints = w.RulerH.Repaints;
+  second.SetImageSrc(gif);
+  EXPECT_EQ(&second.Picture(), &first.Picture());
+  EXPECT_EQ(second.Width(), 20);
+  EXPECT_EQ(w.Box.Width(), 2020);
+  EXPECT_EQ(w.Canvas().Text().find("StretchDraw"), std::string::npos);
+  EXPECT_TRUE(w.RulerH.Recorder.Log.empty());
+  EXPECT_GT(w.Box.Repaints, repaints);
+  EXPECT_GT(w.RulerH.Repaints, rulerRepaints);
+  w.Doc.EndWait();
+  // Once the document is done, the surface's paint event draws it.
+  second.Redraw();
+  EXPECT_NE(w.Canvas().Text().find("StretchDraw(1000,1000,1020,1010,20x10)"), std::string::npos);
 }
 
 // The status bar says why the active map's picture is not shown, and says nothing for

@@ -462,6 +462,20 @@ TEST(MainWindowCommands, HelpCommandsOpenTheHelpWindow) {
   EXPECT_FALSE(w.Item("EnglishItem").isChecked());
 }
 
+TEST(MainWindowCommands, CtrlSSavesTheChangedPageUnderItsName) {
+  TMainWindowWorld w;
+  const std::string page = w.TwoMapPage();
+  w.Start(page);
+  w.AreaNamed("S").SetAttr(AreaAttrIndex::Href, "#saved");
+  w.Doc().SetModified(true);
+  QTest::keyClick(w.Window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(w.Doc().Modified());
+  EXPECT_NE(TScratchFolder::Read(page).find("HREF=\"#saved\""), std::string::npos);
+  // Nothing changed: the key does nothing, as the command is off.
+  EXPECT_FALSE(w.Item("SaveItem").isEnabled());
+  EXPECT_EQ(w.Item("SaveItem").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
 }  // namespace
 }  // namespace zonemap
 

@@ -31,7 +31,6 @@ QColor ColourAt(const QTextDocument& document, int pos) {
 
 TEST(HtmlHighlighter, ColoursTagsAttributesValuesAndComments) {
   TSourcePage page;
-  const QTextDocument& document = *page.Editor().document();
   const THtmlHighlighter& highlighter = page.Highlighter();
   const QColor tag = highlighter.TagColor();
   const QColor name = highlighter.AttrNameColor();
@@ -46,6 +45,8 @@ TEST(HtmlHighlighter, ColoursTagsAttributesValuesAndComments) {
       "  BORDER=0 ALT=\"two\n"
       "lines\">end\n"
       "<!-->plain");
+  // The hidden page's editor takes the text when it is asked for.
+  const QTextDocument& document = *page.Editor().document();
   QCoreApplication::processEvents();
   const QString text = document.toPlainText();
   struct TCase {

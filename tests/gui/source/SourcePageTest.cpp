@@ -261,6 +261,26 @@ TEST(SourcePageText, LineBreaksComeBackAsThePageHadThem) {
   }
 }
 
+TEST(SourcePageText, APagePutInWhileHiddenReachesTheEditorWhenShown) {
+  TSourceWorld w;
+  const std::string page = "<HTML>\r\n<BODY>waiting</BODY>\r\n</HTML>\r\n";
+  w.Open(page);
+  // The document reads the page back as it was put in, and its modified flag.
+  EXPECT_EQ(w.Page->GetText(), page);
+  w.Page->SetModified(true);
+  EXPECT_TRUE(w.Page->Modified());
+  EXPECT_TRUE(w.Editor().document()->isModified());
+  w.Page->SetModified(false);
+  // Another page put in while the page is hidden replaces the first.
+  w.Doc->Html.Text = "<P>second</P>\r\n";
+  w.Doc->Html.StoreText();
+  EXPECT_EQ(w.Page->GetText(), "<P>second</P>\r\n");
+  w.ClickTab(TSourceWorld::SourceTab);
+  EXPECT_EQ(w.Page->Editor().toPlainText(), QStringLiteral("<P>second</P>\n"));
+  EXPECT_FALSE(w.Page->Modified());
+  EXPECT_EQ(w.Page->GetText(), "<P>second</P>\r\n");
+}
+
 TEST(SourcePageText, ANewPageReplacesTheTextWithNothingToUndo) {
   std::string longPage;
   for (int i = 0; i < 200; ++i) longPage += "<P>line " + std::to_string(i) + "</P>\r\n";
@@ -467,6 +487,22 @@ TEST_F(SourceSearchTest, ReplaceAllAnsweredYesYesAllCountsOnlyThoseAfterAll) {
                                                      "This occurrence was replaced 2 times"}));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(W.Page->Modified());
+}
+
+TEST_F(SourceSearchTest, ReplaceAllFromTheAnswerAllIsOneEditThatOneUndoTakesBack) {
+  W.Open("a cat, a cat, a cat, a cat.");
+  W.PutCaret(0);
+  TASearchDialog& dialog = OpenReplace("cat", "dog");
+  W.Ui.Answer(TMsgResult::Yes).Answer(TMsgResult::All).Answer(TMsgResult::OK);
+  QTest::mouseClick(dialog.ReplaceAllButton(), Qt::LeftButton);
+  EXPECT_EQ(W.EditorText(), QStringLiteral("a dog, a dog, a dog, a dog."));
+  EXPECT_EQ(W.Ui.Texts().back(), "This occurrence was replaced 2 times");
+  // The caret stands after the last replacement.
+  EXPECT_EQ(W.Editor().textCursor().position(), W.EditorText().lastIndexOf(u"dog") + 3);
+  W.Page->Undo();
+  EXPECT_EQ(W.EditorText(), QStringLiteral("a dog, a cat, a cat, a cat."));
+  W.Page->Undo();
+  EXPECT_EQ(W.EditorText(), QStringLiteral("a cat, a cat, a cat, a cat."));
 }
 
 TEST_F(SourceSearchTest, ReplaceAllAnswersAndTheirEnds) {
