@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "document/AreaClipboard.h"
+#include "document/AreaEdits.h"
 #include "document/Doc.h"
 #include "document/Edits.h"
 #include "document/Import.h"
@@ -19,6 +21,8 @@
 #include "model/Editing.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "model/PolyArea.h"
+#include "model/Selection.h"
 #include "shell/State.h"
 
 using namespace zonemap;
@@ -58,7 +62,7 @@ void Edit(TDoc& doc, std::uint8_t kind, std::uint8_t pick) {
   auto* area = static_cast<TArea*>(Pick(doc, 3, pick));
   auto* layer = static_cast<TLayer*>(Pick(doc, 2, pick));
   auto* map = static_cast<TMap*>(Pick(doc, 1, pick));
-  switch (kind % 16) {
+  switch (kind % 22) {
     case 0: doc.History.Undo(); break;
     case 1: doc.History.Redo(); break;
     case 2: if (area) SetAreaAttr(*area, AreaAttrIndex::Href, "h" + std::to_string(pick)); break;
@@ -90,6 +94,41 @@ void Edit(TDoc& doc, std::uint8_t kind, std::uint8_t pick) {
       break;
     case 13: if (layer && map) MoveNode(*layer, *map, nullptr); break;
     case 14: NewMapForImage(doc, "/nonexistent-zonemap-fuzz/p" + std::to_string(pick) + ".gif"); break;
+    case 16:
+      // The keys on the selection: one area, or all of the map's.
+      if (area) {
+        area->SetActive(true);
+        if (pick % 2) SelectAll(area->Map());
+        if (pick % 4 < 2)
+          MoveAreas(area->Map(), pick % 7 - 3, pick % 5 - 2);
+        else
+          ResizeAreas(area->Map(), pick % 23 - 11, pick % 13 - 6);
+      }
+      break;
+    case 17:
+      if (map) PasteAreas(*map, "<AREA SHAPE=POLY COORDS=\"1,2,30,4,9,20\" ID=a" +
+                                    std::to_string(pick % 3) + "><area coords='5,5,9,9'>");
+      break;
+    case 18:
+      if (area) {
+        area->SetActive(true);
+        DuplicateAreas(area->Map());
+      }
+      break;
+    case 19:
+      if (area) {
+        area->SetActive(true);
+        if (pick % 2) SelectAll(area->Map());
+        pick % 4 < 2 ? (void)CutAreas(area->Map()) : OrderAreas(area->Map(), TAreaOrder::ToBack);
+      }
+      break;
+    case 20:
+      if (auto* poly = dynamic_cast<TPolyArea*>(area))
+        InsertPoint(*poly, pick % 5, {pick, pick / 3});
+      break;
+    case 21:
+      if (auto* poly = dynamic_cast<TPolyArea*>(area)) DeletePoint(*poly, pick % 5);
+      break;
     default:
       if (area) ApplyAreaStatus(*area, "s" + std::to_string(pick));
       break;

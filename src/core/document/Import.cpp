@@ -197,7 +197,7 @@ void ImportHtmlText(TDoc& doc, std::string page) {
   html.Range = NoRange;
 }
 
-TArea& ImportAreaTag(THtmlText& html, TLayer& layer) {
+TArea& ImportAreaTag(THtmlText& html, TLayer& layer, bool freshIds) {
   // The attributes as ParseTag reads them, but without making a list of items: a page
   // of many areas reads one tag per area.
   struct TAttr {
@@ -238,9 +238,14 @@ TArea& ImportAreaTag(THtmlText& html, TLayer& layer) {
     if (attr.Known == AreaAttrIndex::Shape && !shape) shape = &attr;
     if (attr.Known == AreaAttrIndex::Coords && !coords) coords = &attr;
   }
+  std::string fresh;
+  if (freshIds && id && layer.NameInUse(id->Value))
+    fresh = layer.MakeUniqueName(std::string(TArea::AreaBaseName));
   TArea& area = AreaFromCoords(layer, shape ? shape->Value : std::string_view(),
                                coords ? coords->Value : std::string_view(),
-                               id ? id->Value : std::string_view());
+                               !fresh.empty() ? std::string_view(fresh)
+                               : id           ? id->Value
+                                              : std::string_view());
   for (std::size_t i = first; i < attrs.size(); ++i) {
     const TAttr& attr = attrs[i];
     if (attr.Known == AreaAttrIndex::None) {

@@ -37,8 +37,10 @@ void ImportHtmlText(TDoc& doc, std::string page);
 // for uniqueness), the table attributes in their display form and every other
 // attribute, bare words too, into OtherAttrs. Attributes the tag lacks keep the
 // defaults of a new area; an empty value the tag gives stays given. An area with an ID
-// is announced to the Area Inspector.
-TArea& ImportAreaTag(THtmlText& html, TLayer& layer);
+// is announced to the Area Inspector. With freshIds an ID that a node of the document
+// has already (a pasted copy of an area) gives the area a generated name in its place
+// ("Area1" …).
+TArea& ImportAreaTag(THtmlText& html, TLayer& layer, bool freshIds = false);
 
 // The map takes over a parsed IMG tag: its picture from SRC (relative to HtmlDir), its
 // size from WIDTH and HEIGHT, and every other attribute in order, in place of the

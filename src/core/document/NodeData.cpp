@@ -243,12 +243,14 @@ bool TNodeData::NameInUse(std::string_view name) const {
   return !name.empty() && Root_->Names_->Uses.contains(UpperCase(name));
 }
 
-std::string TNodeData::MakeUniqueName() const {
+std::string TNodeData::MakeUniqueName() const { return MakeUniqueName(BaseName_); }
+
+std::string TNodeData::MakeUniqueName(const std::string& baseName) const {
   // The numbers below the one remembered were taken when it was remembered, and only
   // a name that goes can free one of them, which forgets them all.
-  int& next = Root_->Names_->NextNumber[BaseName_];
+  int& next = Root_->Names_->NextNumber[baseName];
   for (int n = next < 1 ? 1 : next;; ++n) {
-    std::string candidate = BaseName_ + std::to_string(n);
+    std::string candidate = baseName + std::to_string(n);
     if (!NameInUse(candidate)) {
       next = n;
       return candidate;

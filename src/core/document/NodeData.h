@@ -123,6 +123,8 @@ public:
   bool NameInUse(std::string_view name) const;
   // BaseName followed by the first number from 1 that names no node of the document.
   std::string MakeUniqueName() const;
+  // The same for another base name ("Area" for an area about to be made).
+  std::string MakeUniqueName(const std::string& baseName) const;
   // Room in the document's name index for that many more names, for a reader about to make
   // that many nodes: an index that grows as it goes walks all its names at every step.
   void ReserveNames(std::size_t names);

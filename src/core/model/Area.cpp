@@ -7,6 +7,7 @@
 #include "document/DocLink.h"
 #include "model/Layer.h"
 #include "model/Map.h"
+#include "model/Selection.h"
 #include "platform/Canvas.h"
 #include "platform/InspectorHooks.h"
 #include "platform/MainHooks.h"
@@ -279,6 +280,8 @@ bool TArea::CanMoveTo(TNodeData& newParent) {
 }
 
 void TArea::Activated() {
+  // Made active from anywhere but the selection, the area is selected alone.
+  DropOtherSelected(Map());
   if (Layer().Visible()) RedrawMap();
   TDocLink& doc = Doc();
   doc.Inspector().SelectArea(this);
@@ -290,6 +293,7 @@ void TArea::Deactivated() {
   // The area being activated repaints and selects itself.
   if (const TNodeData* activating = doc.ActivatingNode(); activating && activating->Level() == 3)
     return;
+  DropOtherSelected(Map());
   RedrawMap();
   doc.Inspector().SelectArea(nullptr);
   doc.MainHooks().UpdateCommands();
@@ -307,7 +311,7 @@ void TArea::BeforeDelete() {
 void TArea::AfterDelete() { SetModified(); }
 
 void TArea::Paint(TPenMode) {
-  if (Active() && Settled_) Points_.DrawHandles();
+  if (Selected() && Settled_) Points_.DrawHandles();
 }
 
 void TArea::BeginDrag() {

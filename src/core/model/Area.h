@@ -91,6 +91,11 @@ public:
   // drawn then, and the shape setters neither normalise nor repaint.
   bool Settled() const { return Settled_; }
   void SetSettled(bool settled) { Settled_ = settled; }
+  // Selected beside the active area (model/Selection.h); set only by the selection.
+  bool Picked() const { return Picked_; }
+  void SetPicked(bool picked) { Picked_ = picked; }
+  // The active area or one picked beside it: it shows its handles.
+  bool Selected() const { return Active() || Picked_; }
 
   TLayer& Layer() const;
   TMap& Map() const;
@@ -206,6 +211,7 @@ private:
   // Made when first asked for: most areas of a page have no other attributes.
   mutable std::unique_ptr<TAttrList> OtherAttrs_;
   bool Settled_ = true;
+  bool Picked_ = false;
 };
 
 }  // namespace zonemap

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <variant>
+#include <vector>
 
 #include "document/DocLink.h"
 #include "document/EditLog.h"
@@ -13,8 +14,10 @@
 #include "model/Lines.h"
 #include "model/Map.h"
 #include "model/PolyArea.h"
+#include "model/PolygonEdges.h"
 #include "model/RectArea.h"
 #include "model/Ruler.h"
+#include "model/Selection.h"
 #include "platform/Canvas.h"
 #include "platform/DrawingSurface.h"
 #include "platform/InspectorHooks.h"
@@ -124,6 +127,42 @@ void EndAreaStep(TMap& map, TArea* area) {
   log.EndStep();
 }
 
+// The selected areas a move drags along: those of layers the mouse may work in.
+std::vector<TArea*> MovedAreas(const TMap& map) {
+  std::vector<TArea*> areas = SelectedAreas(map);
+  std::erase_if(areas, [](const TArea* area) { return !Workable(area->Layer()); });
+  return areas;
+}
+
+// A move of the selected areas is one step, from the press to the release.
+void BeginMoveStep(TMap& map) {
+  TEditLog& log = map.Doc().EditLog();
+  log.BeginStep("Move Area");
+  for (TArea* area : MovedAreas(map)) {
+    log.RecordBefore(*area, TEditScope::Whole);
+    area->BeginDrag();
+  }
+}
+
+void EndMove(TMap& map) {
+  TArea* pressed = DraggedArea(map);
+  const bool moved = map.AreaMoved;
+  Idle(map);
+  const std::vector<TArea*> areas = pressed ? MovedAreas(map) : std::vector<TArea*>{};
+  TEditLog& log = map.Doc().EditLog();
+  if (moved) {
+    // One repaint for them all.
+    for (TArea* area : areas) area->SetSettled(true);
+    if (!areas.empty()) map.Redraw();
+  } else {
+    for (TArea* area : areas) area->EndDrag(false);
+  }
+  for (TArea* area : areas) log.RecordAfter(*area);
+  log.EndStep();
+  // A click on one of several selected areas selects it alone.
+  if (!moved && pressed && areas.size() > 1) SelectOnly(map, pressed);
+}
+
 // A rectangle or circle too small to have been dragged.
 bool WasClick(const TRect& r) { return r.Top + 1 >= r.Bottom || r.Left + 1 >= r.Right; }
 
@@ -187,7 +226,7 @@ TArea* AreaAt(const TMap& map, TPoint p) {
   return nullptr;
 }
 
-void ArrowDown(TMap& map, const TPointer& at) {
+void ArrowDown(TMap& map, const TPointer& at, TShiftState shift) {
   const TPoint p = at.p;
   if (TArea* active = WorkableActiveArea(map)) {
     if (const int i = active->Points().HandleAtSurface(at.s); i >= 0) {
@@ -201,19 +240,36 @@ void ArrowDown(TMap& map, const TPointer& at) {
     }
   }
   if (PickLineAt(map, at)) return;
-  if (TArea* area = AreaAt(map, p)) {
-    area->SetActive(true);
+  TArea* area = AreaAt(map, p);
+  // The outline of the selected polygon is part of it: a double click there inserts a
+  // vertex, and its first press must keep the polygon selected.
+  if (auto* poly = dynamic_cast<TPolyArea*>(WorkableActiveArea(map));
+      !area && poly && EdgeAtSurface(*poly, at.s) >= 0)
+    area = poly;
+  const bool adding = shift.Shift || shift.Ctrl;
+  if (area && adding) {
+    ToggleSelected(map, *area);
+    return;
+  }
+  if (area) {
+    // A press on one of several selected areas moves them all.
+    if (!area->Selected() || SelectedCount(map) < 2) SelectOnly(map, area);
     map.Box().SetCursor(TCursorShape::Size);
     map.DragMode = TMap::ModeMove;
     map.DragX = area->Points().X(0) - p.x;
     map.DragY = area->Points().Y(0) - p.y;
     map.DragTarget = area;
     map.AreaMoved = false;
-    BeginAreaStep(*area, "Move Area");
-    area->BeginDrag();
+    BeginMoveStep(map);
     return;
   }
-  if (TArea* active = map.ActiveArea()) active->SetActive(false);
+  // Empty space: the selection goes (unless it grows) and a rubber band starts.
+  map.AddToSelection = adding;
+  if (TArea* active = map.ActiveArea(); active && !adding) active->SetActive(false);
+  map.AnchorX = map.DragX = p.x;
+  map.AnchorY = map.DragY = p.y;
+  map.DragMode = TMap::ModeSelect;
+  DrawRubberRect(map);
 }
 
 void DrawingDown(TMap& map, TPoint p, int tool) {
@@ -329,17 +385,19 @@ void MouseDown(TMap& map, TShiftState shift, int x, int y) {
     map.SkipNextPress = false;
     return;
   }
+  map.LastPointer = {x, y};
   if (!shift.Left || map.DragMode != TMap::ModeIdle) return;
   const TPointer at = PointerAt(map, x, y);
   if (!map.ActiveLayer()) map.EnsureActiveLayer();
   const int tool = State().Tool;
   if (tool == ArrowTool)
-    ArrowDown(map, at);
+    ArrowDown(map, at, shift);
   else if (tool == RectTool || tool == CircleTool || tool == PolygonTool)
     DrawingDown(map, at.p, tool);
 }
 
 void MouseMove(TMap& map, TShiftState shift, int x, int y) {
+  map.LastPointer = {x, y};
   const TPointer at = PointerAt(map, x, y);
   const TPoint p = at.p;
   FollowPointer(map, p);
@@ -359,9 +417,20 @@ void MouseMove(TMap& map, TShiftState shift, int x, int y) {
     }
     case TMap::ModeMove:
       if (TArea* area = DraggedArea(map)) {
+        const TPoint was = area->Points().PointAt(0);
         area->DragTo(p.x + map.DragX, p.y + map.DragY);
+        const int dx = area->Points().X(0) - was.x;
+        const int dy = area->Points().Y(0) - was.y;
+        // The other selected areas follow by as much.
+        if (dx != 0 || dy != 0)
+          for (TArea* other : MovedAreas(map))
+            if (other != area)
+              other->DragTo(other->Points().X(0) + dx, other->Points().Y(0) + dy);
         map.AreaMoved = true;
       }
+      break;
+    case TMap::ModeSelect:
+      MoveRubber(map, p, DrawRubberRect);
       break;
     case TMap::ModeRect:
       MoveRubber(map, map.SnapPoint(p), DrawRubberRect);
@@ -384,6 +453,7 @@ void MouseUp(TMap& map, int x, int y) {
     map.SkipNextRelease = false;
     return;
   }
+  map.LastPointer = {x, y};
   const TPointer at = PointerAt(map, x, y);
   FollowPointer(map, at.p);
   switch (map.DragMode) {
@@ -393,11 +463,14 @@ void MouseUp(TMap& map, int x, int y) {
     case TMap::ModeHandle:
       EndHandle(map);
       break;
-    case TMap::ModeMove: {
-      TArea* area = DraggedArea(map);
+    case TMap::ModeMove:
+      EndMove(map);
+      break;
+    case TMap::ModeSelect: {
+      DrawRubberRect(map);
       Idle(map);
-      if (area) area->EndDrag(map.AreaMoved);
-      EndAreaStep(map, area);
+      const TRect band = NormalizeRect({map.DragX, map.DragY, map.AnchorX, map.AnchorY});
+      if (!WasClick(band)) SelectAreas(map, AreasInside(map, band), map.AddToSelection);
       break;
     }
     case TMap::ModeRect: {

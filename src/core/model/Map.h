@@ -61,6 +61,7 @@ public:
   static constexpr std::uint8_t ModeRect = 4;     // a rectangle is drawn
   static constexpr std::uint8_t ModeCircle = 5;   // a circle is drawn
   static constexpr std::uint8_t ModePolygon = 6;  // a polygon is drawn vertex by vertex
+  static constexpr std::uint8_t ModeSelect = 7;   // a rubber band selects areas
 
   // Left to the editing code: the mouse operation in progress (0 none) and its state.
   std::uint8_t DragMode = 0;
@@ -79,6 +80,16 @@ public:
   bool SkipNextRelease = false;
   // The area being moved has left its place since the press.
   bool AreaMoved = false;
+  // Where the pointer was last seen on the surface, in surface coordinates: the keys
+  // and the double click that work on a polygon's vertex or edge ask it.
+  TPoint LastPointer{-1, -1};
+  // The selection (model/Selection.h) is activating an area of its own: the areas it
+  // holds beside the active one stay. Some area may be picked beside the active one.
+  bool HoldingSelection = false;
+  bool MayHavePicked = false;
+  // A rubber band on empty map space selects the areas wholly inside it; with Shift or
+  // Ctrl held at the press they join the selection.
+  bool AddToSelection = false;
 
   // The attributes of the IMG tag other than SRC, USEMAP, WIDTH and HEIGHT, in order.
   TAttrList ImgAttrs;

@@ -24,6 +24,11 @@ void TNodes::DeleteItem(int i) {
   Points_.erase(Points_.begin() + i);
 }
 
+void TNodes::InsertPoint(int i, int x, int y) {
+  if (i != Count()) At(i);
+  Points_.insert(Points_.begin() + i, TPoint{x, y});
+}
+
 TPoint& TNodes::At(int i) { return Points_.at(static_cast<std::size_t>(i)); }
 const TPoint& TNodes::At(int i) const { return Points_.at(static_cast<std::size_t>(i)); }
 

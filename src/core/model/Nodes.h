@@ -35,6 +35,8 @@ public:
   void SetCapacity(int n);
   // Point i goes and later points move down.
   void DeleteItem(int i);
+  // (x, y) becomes point i and later points move up; i may be Count() (appends).
+  void InsertPoint(int i, int x, int y);
   void ClearItems() { Points_.clear(); }
 
   int X(int i) const;

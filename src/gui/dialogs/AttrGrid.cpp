@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "platform/QtText.h"
 #include "text/AttrList.h"
 
 namespace zonemap {
@@ -56,12 +55,13 @@ void TAttrGrid::SetAttrs(TAttrList* attrs) {
 void TAttrGrid::FillGrid() {
   const int count = Attrs_ ? Attrs_->Count() : 0;
   const TAttrCell keep = CurrentCell();
+  const TPageCodec codec = TPageCodec::Of(Codec_);
   Quiet_ = true;
   setRowCount(count + 1);
   for (int i = 0; i <= count; ++i) {
     const bool attr = i < count;
-    setItem(i, 0, new QTableWidgetItem(attr ? ToQString(Attrs_->NameAt(i)) : QString()));
-    setItem(i, 1, new QTableWidgetItem(attr ? ToQString(Attrs_->QuotedValueAt(i)) : QString()));
+    setItem(i, 0, new QTableWidgetItem(attr ? codec.Decode(Attrs_->NameAt(i)) : QString()));
+    setItem(i, 1, new QTableWidgetItem(attr ? codec.Decode(Attrs_->QuotedValueAt(i)) : QString()));
   }
   setCurrentCell(std::clamp(keep.Row, 1, count + 1) - 1, std::clamp(keep.Col, 0, 1));
   Quiet_ = false;
@@ -172,7 +172,10 @@ void TAttrGrid::CurrentCellChanged(int /*row*/, int /*col*/, int oldRow, int old
 
 void TAttrGrid::Store(int tableRow, int col, const QString& text) {
   if (!Attrs_ || tableRow < 0 || col < 0) return;
-  StoreAttrCell(*Attrs_, col, tableRow + 1, ToBytes(text));
+  // The text as the grid showed it: nothing was typed, the bytes stay.
+  const QTableWidgetItem* shown = item(tableRow, col);
+  if (shown && shown->text() == text) return;
+  StoreAttrCell(*Attrs_, col, tableRow + 1, TPageCodec::Of(Codec_).Encode(text));
 }
 
 void TAttrGrid::LoadEditor() {

@@ -7,11 +7,16 @@
 // their single quotes, and an empty last row for a new attribute). Nothing is checked
 // while typing; the dialog checks the rows at OK (CheckImgAttrRows).
 //
+// The names and values are bytes of a tag: the grid shows and takes them in the charset
+// the codec hook gives (UTF-8 without one), and a cell left as it was shown is not
+// stored again, so that its bytes stay as they were.
+//
 // Rows count from 1 as on screen: row 0 is the header, row r shows item r - 1.
 
 #include <QTableWidget>
 
 #include "inspector/AttrRows.h"
+#include "source/PageCodec.h"
 
 class QLineEdit;
 
@@ -28,6 +33,7 @@ public:
   // The list the grid edits (not owned; null: none), then the grid is filled from it.
   void SetAttrs(TAttrList* attrs);
   TAttrList* Attrs() const { return Attrs_; }
+  void SetPageCodec(TPageCodecHook codec) { Codec_ = std::move(codec); }
 
   // One row per item and the empty row; the current cell stays where it was, or on
   // the last row when its row has gone.
@@ -65,6 +71,7 @@ private:
   void PlaceEditor();
 
   TAttrList* Attrs_ = nullptr;
+  TPageCodecHook Codec_;
   QLineEdit* Editor_ = nullptr;
   // Set while the grid moves its own current cell: nothing is stored then.
   bool Quiet_ = false;

@@ -113,7 +113,7 @@ bool TALayerSet::ShowFor(TLayer& layer) {
 
 void TALayerSet::Activate() {
   const TLayer& layer = *TargetLayer_;
-  NameEdit_->setText(ToQString(layer.Name()));
+  NameEdit_->setText(TPageCodec::Of(Codec_).Decode(layer.Name()));
   VisibleBox_->setChecked(layer.Visible());
   EditableBox_->setChecked(layer.Editable());
   // A colour that is none of the sixteen shows as the default.
@@ -129,7 +129,7 @@ void TALayerSet::OkButtonClick() {
   TLayer& layer = *TargetLayer_;
   TEditStep step(layer.Doc().EditLog(), "Layer Settings", layer, TEditScope::Own);
   // A refused name shows its message and keeps the old one; the rest still goes in.
-  layer.Rename(ToBytes(NameEdit_->text()));
+  layer.Rename(TPageCodec::Of(Codec_).EncodeTyped(NameEdit_->text(), layer.Name()));
   layer.SetVisible(VisibleBox_->isChecked());
   layer.SetEditable(EditableBox_->isChecked());
   layer.SetPenColor(ColorFromName(LineColor_->Name(), 0xFF0000));

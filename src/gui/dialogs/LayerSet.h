@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "source/PageCodec.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +29,9 @@ public:
 
   // Runs the dialog on layer; true when OK closed it.
   bool ShowFor(TLayer& layer);
+  // The layer's name is bytes of the page (the project keeps it there): shown and typed
+  // in its charset, and left as it is when the field still shows it.
+  void SetPageCodec(TPageCodecHook codec) { Codec_ = std::move(codec); }
   // The layer being edited; null while the dialog is closed.
   TLayer* TargetLayer() const { return TargetLayer_; }
 
@@ -50,6 +55,7 @@ private:
   void OkButtonClick();
 
   TLayer* TargetLayer_ = nullptr;
+  TPageCodecHook Codec_;
 
   QLineEdit* NameEdit_ = nullptr;
   QCheckBox* VisibleBox_ = nullptr;

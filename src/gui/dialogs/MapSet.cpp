@@ -268,7 +268,7 @@ std::optional<bool> TAMapSet::StoredCheckBox(TStoredCheckBox box) const {
 
 void TAMapSet::Activate() {
   const TMap& map = *TargetMap_;
-  NameEdit_->setText(ToQString(map.Name()));
+  NameEdit_->setText(TPageCodec::Of(Codec_).Decode(map.Name()));
   // As the page writes it: a path absolute on the web stays as it stands.
   SourceEdit_->setText(ToQString(map.SrcText()));
   Picture_ = map.Picture();
@@ -282,7 +282,7 @@ void TAMapSet::Activate() {
   else
     RadioPart_->setChecked(true);
   (map.CrossAltName ? RadioAltName_ : RadioAlt_)->setChecked(true);
-  CrossAltEdit_->setText(ToQString(map.CrossAlt));
+  CrossAltEdit_->setText(TPageCodec::Of(Codec_).Decode(map.CrossAlt));
   SizeEdit_->setText(QString::number(map.CrossSize));
 
   WorkAttrs_.Assign(map.ImgAttrs);
@@ -298,6 +298,11 @@ void TAMapSet::Activate() {
   UpdatePreview();
   PageControl_->setCurrentWidget(TabAttributes_);
   NameEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TAMapSet::SetPageCodec(TPageCodecHook codec) {
+  Codec_ = codec;
+  OtherGrid_->SetPageCodec(std::move(codec));
 }
 
 std::string TAMapSet::SourcePath() const {
@@ -414,11 +419,11 @@ void TAMapSet::OkButtonClick() {
   map.SetHeight(number);
 
   // A refused name shows its message and leaves the old one; the rest still goes in.
-  map.Rename(ToBytes(NameEdit_->text()));
+  map.Rename(TPageCodec::Of(Codec_).EncodeTyped(NameEdit_->text(), map.Name()));
 
   map.CutType = RadioAll_->isChecked() ? "All" : RadioFull_->isChecked() ? "Full" : "Part";
   map.CrossAltName = RadioAltName_->isChecked();
-  map.CrossAlt = ToBytes(CrossAltEdit_->text());
+  map.CrossAlt = TPageCodec::Of(Codec_).EncodeTyped(CrossAltEdit_->text(), map.CrossAlt);
 
   if (const std::optional<TAttrCell> fault =
           CheckImgAttrRows(WorkAttrs_, TRepeatedName::UpperCase)) {

@@ -16,6 +16,7 @@
 #include "platform/MainHooks.h"
 #include "platform/Picture.h"
 #include "platform/PictureImageCache.h"
+#include "source/PageCodec.h"
 #include "text/AttrList.h"
 
 class QCheckBox;
@@ -58,6 +59,10 @@ public:
 
   // The working copy of the map's IMG attributes that the grid edits.
   const TAttrList& WorkAttrs() const { return WorkAttrs_; }
+  // The map's name, the ALT of its cross links and the other IMG attributes are bytes of
+  // the page: shown and typed in its charset, and a field left as it was shown keeps
+  // them as they are.
+  void SetPageCodec(TPageCodecHook codec);
 
   // The controls, for the main window and the tests.
   QTabWidget& PageControl() const { return *PageControl_; }
@@ -122,6 +127,7 @@ private:
   void FocusOn(QWidget& page, QWidget& field);
 
   TMap* TargetMap_ = nullptr;
+  TPageCodecHook Codec_;
   TAttrList WorkAttrs_;
   TPicture Picture_;
   TPictureImageCache PictureImage_;

@@ -220,10 +220,15 @@ void TANewMap::CreateButtons() {
 // ---------------------------------------------------------------------------------
 // Showing.
 
-TMap* TANewMap::Show(TDoc& doc) {
+TMap* TANewMap::Show(TDoc& doc, const std::string& picture) {
   Doc_ = &doc;
   Made_ = nullptr;
   Activate(doc);
+  if (!picture.empty()) {
+    PageControl_->setCurrentWidget(TabImage_);
+    SourceEdit_->setText(FileNameToQString(picture));
+    TakeOverSource();
+  }
   CentreOnScreen(*this);
   exec();
   // The ranges point into the text as it was; they mean nothing once the dialog closed.
@@ -272,9 +277,10 @@ void TANewMap::FillImgRows(TDoc& doc) {
   const QSignalBlocker quiet(Grid_);
   Grid_->clearContents();
   Grid_->setRowCount(static_cast<int>(Rows_.size()));
+  const TPageCodec codec = TPageCodec::Of(Codec_);
   for (int row = 0; row < Grid_->rowCount(); ++row)
     Grid_->setItem(row, 0,
-                   new QTableWidgetItem(ToQString(Rows_[static_cast<std::size_t>(row)].Src)));
+                   new QTableWidgetItem(codec.Decode(Rows_[static_cast<std::size_t>(row)].Src)));
 }
 
 bool TANewMap::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,7 @@
 #include "help/HelpTopics.h"
 #include "platform/Picture.h"
 #include "platform/PictureImageCache.h"
+#include "source/PageCodec.h"
 #include "text/TextRange.h"
 
 class QCheckBox;
@@ -47,8 +48,10 @@ public:
   explicit TANewMap(QWidget* parent = nullptr);
   ~TANewMap() override;
 
-  // Modal for doc until OK or Cancel; the map made, or null when none was.
-  TMap* Show(TDoc& doc);
+  // Modal for doc until OK or Cancel; the map made, or null when none was. With a
+  // picture (a file dropped on the window) the dialog opens with that file chosen, as
+  // if the Open button had picked it.
+  TMap* Show(TDoc& doc, const std::string& picture = {});
 
   // The picture chooser of the Open button, starting in a folder; the program's picture
   // dialog unless a test puts its own here.
@@ -63,6 +66,8 @@ public:
     TTextRange Range = NoRange;
   };
   const std::vector<TImgRow>& ImgRows() const { return Rows_; }
+  // The SRC values are the page's bytes, listed in its charset.
+  void SetPageCodec(TPageCodecHook codec) { Codec_ = std::move(codec); }
 
   // The controls, for the main window's tests and for this dialog's.
   QTabWidget& PageControl() const { return *PageControl_; }
@@ -142,6 +147,7 @@ private:
   TPreview LookPreview_;
   std::string LoadedSource_;
   std::vector<TImgRow> Rows_;
+  TPageCodecHook Codec_;
   // The document of the showing in progress; null between showings.
   TDoc* Doc_ = nullptr;
   TMap* Made_ = nullptr;

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 #include "help/Help.h"
 #include "inspector/Insp.h"
@@ -144,8 +143,8 @@ void TAInsp::ShowAreaList(const std::vector<std::string>& texts, int index) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(texts.size()));
   // One codec for the whole list: the page's charset does not change meanwhile.
-  const std::optional<TPageCodec> codec = Codec_ ? std::optional<TPageCodec>(Codec_()) : std::nullopt;
-  for (const std::string& text : texts) list.push_back(codec ? codec->Decode(text) : ToQString(text));
+  const TPageCodec codec = TPageCodec::Of(Codec_);
+  for (const std::string& text : texts) list.push_back(codec.Decode(text));
   AreaList_->setStringList(list);
   Areas_->setCurrentIndex(index);
 }

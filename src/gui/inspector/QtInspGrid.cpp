@@ -65,11 +65,11 @@ void TQtInspGrid::SetRowCount(int count) {
 }
 
 QString TQtInspGrid::Shown(const std::string& bytes) const {
-  return Codec_ ? Codec_().Decode(bytes) : ToQString(bytes);
+  return TPageCodec::Of(Codec_).Decode(bytes);
 }
 
 std::string TQtInspGrid::Stored(const QString& text) const {
-  return Codec_ ? Codec_().Encode(text) : ToBytes(text);
+  return TPageCodec::Of(Codec_).Encode(text);
 }
 
 std::string TQtInspGrid::Cell(int col, int row) const {

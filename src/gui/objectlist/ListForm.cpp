@@ -184,7 +184,9 @@ void TAList::TreeEdited(QTreeWidgetItem* item) {
   TNodeData* node = NodeOf(item);
   if (!node) return;
   const TTreeItem handle = Mirror_->HandleOf(item);
-  const std::string typed = ToBytes(item->text(0));
+  // A label left as it was shown is no new name: its bytes stay as the page has them.
+  const std::string label = node->Name().empty() ? node->DisplayName() : node->Name();
+  const std::string typed = Mirror_->LabelBytes(item->text(0), label);
   // Typing an area's default label takes its ID away.
   RenameNode(*node, typed == node->DisplayName() ? std::string() : typed);
   // A refused name puts the old label back.

@@ -2,8 +2,6 @@
 
 #include <QTabBar>
 
-#include "platform/QtText.h"
-
 namespace zonemap {
 
 TQtTabStrip::TQtTabStrip(QTabBar& bar) : Bar_(&bar) {
@@ -23,7 +21,7 @@ void TQtTabStrip::AddTab(const std::string& text, TMap* map) {
   Maps_.push_back(map);
   if (!Bar_) return;
   Quiet_ = true;
-  Bar_->addTab(ToQString(text));
+  Bar_->addTab(TPageCodec::Of(Codec_).Decode(text));
   Quiet_ = false;
 }
 
@@ -43,7 +41,7 @@ void TQtTabStrip::RemoveTab(int index) {
 
 void TQtTabStrip::SetTabText(int index, const std::string& text) {
   if (index < 0 || index >= TabCount() || !Bar_) return;
-  Bar_->setTabText(index, ToQString(text));
+  Bar_->setTabText(index, TPageCodec::Of(Codec_).Decode(text));
 }
 
 void TQtTabStrip::SetTabIndex(int index) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/TabStrip.h"
+#include "source/PageCodec.h"
 
 class QTabBar;
 
@@ -39,6 +40,9 @@ public:
   int TabCount() const override { return static_cast<int>(Maps_.size()); }
   TMap* TabMap(int index) const override;
 
+  // The tabs' texts are the maps' names, bytes of the page: shown in its charset.
+  void SetLabelCodec(TPageCodecHook codec) { Codec_ = std::move(codec); }
+
   // A tab was picked (by the user or SetTabIndex): the main window activates its map.
   std::function<void(int index)> OnChange;
 
@@ -46,6 +50,7 @@ private:
   void BarChanged(int index);
 
   QPointer<QTabBar> Bar_;
+  TPageCodecHook Codec_;
   QMetaObject::Connection Picks_;
   std::vector<TMap*> Maps_;
   int Index_ = -1;

@@ -90,7 +90,15 @@ void TQtTreeMirror::SetText(TTreeItem item, const std::string& text) {
   QTreeWidgetItem* widgetItem = ItemOf(item);
   if (!widgetItem) return;
   const QSignalBlocker blocker(Tree_.data());
-  widgetItem->setText(0, ToQString(text));
+  widgetItem->setText(0, item == Root ? ToQString(text) : LabelText(text));
+}
+
+QString TQtTreeMirror::LabelText(const std::string& label) const {
+  return TPageCodec::Of(Codec_).Decode(label);
+}
+
+std::string TQtTreeMirror::LabelBytes(const QString& text, const std::string& shown) const {
+  return TPageCodec::Of(Codec_).EncodeTyped(text, shown);
 }
 
 void TQtTreeMirror::SetIcons(TTreeItem item, int icon, int selectedIcon) {

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/TreeMirror.h"
+#include "source/PageCodec.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,6 +51,14 @@ public:
   // Null for an item whose node is gone, and for an item of no handle.
   TNodeData* NodeOf(const QTreeWidgetItem* item) const;
 
+  // The labels below the root are names and IDs out of the page's tags: they are its
+  // bytes, shown and typed in the page's charset (UTF-8 without a hook). The root's
+  // label is the file's name.
+  void SetLabelCodec(TPageCodecHook codec) { Codec_ = std::move(codec); }
+  QString LabelText(const std::string& label) const;
+  // The bytes of a label typed over one that showed shown: shown when unchanged.
+  std::string LabelBytes(const QString& text, const std::string& shown) const;
+
 private:
   static constexpr TTreeItem Root = 1;
 
@@ -60,6 +69,7 @@ private:
 
   void Forget(QTreeWidgetItem& item);
 
+  TPageCodecHook Codec_;
   QPointer<QTreeWidget> Tree_;
   std::unordered_map<TTreeItem, TEntry> Entries_;
   // The icons by (icon, selected icon).

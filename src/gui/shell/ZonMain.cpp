@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
@@ -32,6 +33,8 @@
 #include "document/Cutting.h"
 #include "document/Doc.h"
 #include "document/Edits.h"
+#include "document/AreaEdits.h"
+#include "document/SurfaceKeys.h"
 #include "help/Help.h"
 #include "help/HelpViewer.h"
 #include "inspector/Insp.h"
@@ -53,6 +56,8 @@
 #include "platform/PaintedSurface.h"
 #include "platform/SurfaceWidget.h"
 #include "shell/AdvStatusBar.h"
+#include "shell/AreaCommands.h"
+#include "shell/FileDrops.h"
 #include "shell/ImagesPage.h"
 #include "shell/Messages.h"
 #include "shell/PageTools.h"
@@ -108,6 +113,13 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   Zoom_ = new TZoomCommands(*TabPicture_, *ViewMenu_, *StatusBar_, 1,
                             {[this] { return CurrentMap(); }, [this] { return Busy(); },
                              [this] { return IsHtmlPage(); }});
+  TAreaCommands::THooks areaHooks;
+  areaHooks.CurrentMap = [this] { return CurrentMap(); };
+  areaHooks.Busy = [this] { return Busy(); };
+  areaHooks.IsHtmlPage = [this] { return IsHtmlPage(); };
+  areaHooks.SelectAllText = [this] { TabHtml_->Editor().selectAll(); };
+  Areas_ = new TAreaCommands(*TabPicture_, *EditMenu_, *PasteItem_, std::move(areaHooks));
+  Areas_->AddPointItems(*MainPopup_);
 
   PlatformScope_ = std::make_unique<TPlatformScope>(&MessageUi_, this, ProgressBar_);
   SavedPictureProgress_ =
@@ -124,6 +136,7 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   SaveDialog = [this](const std::string& folder) { return Dialogs_.SaveDocument(folder); };
 
   Tabs_ = std::make_unique<TQtTabStrip>(TabPicture_->TabSet());
+  Tabs_->SetLabelCodec([this] { return PageCodec(); });
   Tabs_->OnChange = [this](int index) { TabSetChange(index); };
 
   // The tool window and the dialogs come before StartApplication, whose settings place
@@ -131,11 +144,13 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
   HelpLang_ = std::make_unique<TAHelpLang>(this);
   InspWindow_ = new TAInsp(this);
   // Attribute values are the page's bytes: shown and typed in the page's charset.
-  InspWindow_->SetPageCodec([this] { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); });
+  InspWindow_->SetPageCodec([this] { return PageCodec(); });
   About_ = std::make_unique<TAAbout>(this);
   Opt_ = std::make_unique<TAOpt>(this);
   LayerSet_ = new TALayerSet(this);
+  LayerSet_->SetPageCodec([this] { return PageCodec(); });
   MapSet_ = new TAMapSet(this);
+  MapSet_->SetPageCodec([this] { return PageCodec(); });
   MapSet_->PictureChooser = [this](const std::string& folder) -> std::optional<std::string> {
     return PictureDialog ? PictureDialog(folder) : std::nullopt;
   };
@@ -161,11 +176,26 @@ TA::TA(QWidget* parent) : QMainWindow(parent), MessageUi_(this), Dialogs_(this) 
 
   // Made once with the window and reused by its three menu items and its button.
   NewMap_ = new TANewMap(this);
+  NewMap_->SetPageCodec([this] { return PageCodec(); });
   for (QAction* item : {NewMapItem_, EditNewMapItem_, PopNewMapItem_})
     connect(item, &QAction::triggered, this, [this] { NewMapClick(); });
   connect(NewMapButton_, &QToolButton::clicked, this, [this] { NewMapClick(); });
 
   Links_ = std::make_unique<TALinks>(this);
+
+  TFileDrops::THooks drops;
+  drops.Busy = [this] { return Busy(); };
+  drops.IsHtmlPage = [this] { return IsHtmlPage(); };
+  drops.Open = [this](const std::string& file) {
+    if (!Doc_) return;
+    OpenCommand(*Doc_, file, SaveAsDialog());
+    UpdateCommands();
+  };
+  drops.NewMap = [this](const std::string& file) {
+    if (Doc_) NewMap_->Show(*Doc_, file);
+  };
+  Drops_ = new TFileDrops(*this, *TabHtml_->Editor().viewport(), std::move(drops));
+
   TermSignal_ = std::make_unique<TTermSignal>([this] {
     // The settings are written while every window is still as the user left it.
     StopApplication();
@@ -253,9 +283,9 @@ void TA::CreateToolBar() {
   connect(UndoButton_, &QToolButton::clicked, this, [this] {
     if (Undo_) Undo_->Undo(IsHtmlPage());
   });
-  connect(CutButton_, &QToolButton::clicked, this, [this] { TabHtml_->Cut(); });
-  connect(CopyButton_, &QToolButton::clicked, this, [this] { TabHtml_->Copy(); });
-  connect(PasteButton_, &QToolButton::clicked, this, [this] { TabHtml_->Paste(); });
+  connect(CutButton_, &QToolButton::clicked, this, [this] { CutClick(); });
+  connect(CopyButton_, &QToolButton::clicked, this, [this] { CopyClick(); });
+  connect(PasteButton_, &QToolButton::clicked, this, [this] { PasteClick(); });
 }
 
 QAction* TA::AddItem(QMenu& menu, const char* name, const char* caption, const char* hint) {
@@ -306,15 +336,16 @@ void TA::CreateMenus() {
   on(ExitItem_, &TA::ExitClick);
 
   QMenu& edit = *bar.addMenu(QStringLiteral("&Edit"));
+  EditMenu_ = &edit;
   UndoItem_ = AddItem(edit, "UndoItem", "&Undo", "Undoes the last change");
   // Replace keeps R: Redo takes E.
   RedoItem_ = AddItem(edit, "RedoItem", "R&edo", "Does the change undone last again");
   UndoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   RedoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  CutItem_ = AddItem(edit, "CutItem", "Cu&t", "Cuts the selected text");
-  CopyItem_ = AddItem(edit, "CopyItem", "&Copy", "Copies the selected text");
-  PasteItem_ = AddItem(edit, "PasteItem", "&Paste", "Pastes the text of the clipboard");
+  CutItem_ = AddItem(edit, "CutItem", "Cu&t", "Cuts the selected area or text");
+  CopyItem_ = AddItem(edit, "CopyItem", "&Copy", "Copies the selected area or text");
+  PasteItem_ = AddItem(edit, "PasteItem", "&Paste", "Pastes the areas or the text of the clipboard");
   CutItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   CopyItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   PasteItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -340,9 +371,9 @@ void TA::CreateMenus() {
   connect(RedoItem_, &QAction::triggered, this, [this] {
     if (Undo_) Undo_->Redo(IsHtmlPage());
   });
-  connect(CutItem_, &QAction::triggered, this, [this] { TabHtml_->Cut(); });
-  connect(CopyItem_, &QAction::triggered, this, [this] { TabHtml_->Copy(); });
-  connect(PasteItem_, &QAction::triggered, this, [this] { TabHtml_->Paste(); });
+  connect(CutItem_, &QAction::triggered, this, [this] { CutClick(); });
+  connect(CopyItem_, &QAction::triggered, this, [this] { CopyClick(); });
+  connect(PasteItem_, &QAction::triggered, this, [this] { PasteClick(); });
   connect(FindItem_, &QAction::triggered, this, [this] { TabHtml_->ShowFindDialog(); });
   // Find next and previous have keys but no menu items; the page checks that it is shown.
   for (const bool backward : {false, true}) {
@@ -521,6 +552,8 @@ void TA::CreateImagesPage() {
   PageChange_->OnChange = [this](int to) { TabHtml_->PageChanged(Page_->widget(to) == TabHtml_); };
 
   TSurfaceWidget& box = TabPicture_->Box();
+  // A click on the map takes the keyboard there: the keys of the areas work on the page.
+  box.setFocusPolicy(Qt::ClickFocus);
   box.OnRedraw = [this] { BoxPaint(); };
   box.OnMouseDown = [this](const TSurfaceMouseEvent& e) { BoxMouseDown(e); };
   box.OnMouseMove = [this](const TSurfaceMouseEvent& e) { BoxMouseMove(e); };
@@ -559,6 +592,7 @@ void TA::StartApplication(const std::string& fileToOpen) {
   hooks.StartApplication = [this, fileToOpen](TAList& list) {
     // Loading the settings places and shows the list, so it must be known first.
     List_ = &list;
+    list.Mirror().SetLabelCodec([this] { return PageCodec(); });
     StartDocument(list.Mirror(), fileToOpen);
   };
   hooks.StopApplication = [this] { StopDocument(); };
@@ -715,6 +749,8 @@ void TA::Enable(QAbstractButton* button, bool enabled) { button->setEnabled(enab
 
 bool TA::IsHtmlPage() const { return Page_->currentWidget() == TabHtml_; }
 
+TPageCodec TA::PageCodec() const { return TabHtml_ ? TabHtml_->PageCodec() : TPageCodec(); }
+
 QTreeWidget& TA::ObjectTree() const { return List_->Tree(); }
 
 TAList* TA::ObjectList() const { return List_; }
@@ -725,8 +761,14 @@ void TA::UpdateCommands() {
   const TLayer* l = CurrentLayer();
   const TArea* a = CurrentArea();
 
-  for (QAction* item : {CutItem_, CopyItem_, PasteItem_}) Enable(item, h);
-  for (QToolButton* button : {CutButton_, CopyButton_, PasteButton_}) Enable(button, h);
+  // On the Images page they work on the areas.
+  Enable(CutItem_, h || a);
+  Enable(CopyItem_, h || a);
+  Enable(PasteItem_, h || m);
+  Enable(CutButton_, h || a);
+  Enable(CopyButton_, h || a);
+  Enable(PasteButton_, h || m);
+  if (Areas_) Areas_->Update();
   if (Undo_) Undo_->Update(h);
 
   for (QAction* item : {ToFrontItem_, ToBackItem_, ForwardOneItem_, BackOneItem_})
@@ -901,7 +943,7 @@ void TA::SetSaveAllEnabled(bool enabled) {
 
 void TA::SetStatusText(int panel, const std::string& text) {
   // The panels quote the selected area's attributes, which are the page's bytes.
-  StatusBar_->SetPanelText(panel, TabHtml_ ? TabHtml_->PageCodec().Decode(text) : ToQString(text));
+  StatusBar_->SetPanelText(panel, PageCodec().Decode(text));
 }
 
 void TA::SetWaitCursor(bool on) {
@@ -1023,7 +1065,8 @@ void TA::DeleteLayerClick() {
 
 void TA::DeleteAreaClick() {
   if (Busy() || IsHtmlPage()) return;
-  if (TArea* area = CurrentArea()) DeleteArea(*area);
+  // Every selected area goes.
+  if (TMap* map = CurrentMap()) DeleteAreas(*map);
 }
 
 // The check marks of the items below follow the settings; Qt has toggled the clicked
@@ -1073,7 +1116,7 @@ void TA::SnapClick() {
 
 void TA::OrderClick(TAreaOrder how) {
   if (Busy()) return;
-  if (TLayer* layer = CurrentLayer()) OrderArea(*layer, how);
+  if (TMap* map = CurrentMap()) OrderAreas(*map, how);
 }
 
 void TA::ConvertClick(TAreaShape to) {
@@ -1196,13 +1239,42 @@ void TA::BoxMouseUp(const TSurfaceMouseEvent& event) {
   // The release that drops a guideline or cutline is not a click for the popup.
   const bool draggedLine = map->DragMode == TMap::ModeLine;
   zonemap::MouseUp(*map, event.X, event.Y);
-  if (event.Button == Qt::RightButton && !draggedLine)
+  if (event.Button == Qt::RightButton && !draggedLine) {
+    Areas_->PreparePopup();
     MainPopup_->popup(TabPicture_->Box().mapToGlobal(At(event)));
+  }
 }
 
 void TA::BoxDoubleClick() {
   if (Busy()) return;
-  if (TMap* map = CurrentMap()) zonemap::DoubleClick(*map);
+  TMap* map = CurrentMap();
+  if (!map) return;
+  // Outside a polygon being drawn, a double click on the selected polygon's edge adds a
+  // vertex there.
+  const bool drawing = map->DragMode == TMap::ModePolygon;
+  zonemap::DoubleClick(*map);
+  if (!drawing) InsertPointAtPointer(*map);
+}
+
+void TA::CutClick() {
+  if (IsHtmlPage())
+    TabHtml_->Cut();
+  else
+    Areas_->Cut();
+}
+
+void TA::CopyClick() {
+  if (IsHtmlPage())
+    TabHtml_->Copy();
+  else
+    Areas_->Copy();
+}
+
+void TA::PasteClick() {
+  if (IsHtmlPage())
+    TabHtml_->Paste();
+  else
+    Areas_->Paste();
 }
 
 }  // namespace zonemap

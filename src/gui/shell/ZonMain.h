@@ -26,6 +26,7 @@
 #include "platform/PictureProgress.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageUi.h"
+#include "source/PageCodec.h"
 
 class QAbstractButton;
 class QAction;
@@ -52,6 +53,8 @@ class TANewMap;
 class TAOpt;
 class TTermSignal;
 class TAdvStatusBar;
+class TAreaCommands;
+class TFileDrops;
 class TArea;
 class TDoc;
 class TImagesPage;
@@ -124,8 +127,12 @@ public:
   TAList* ObjectList() const;
   // The "HTML Source" page and the user's page changes of the page control.
   TSourcePage& SourcePage() const { return *TabHtml_; }
+  // The charset of the page, which every window showing its texts decodes them with.
+  TPageCodec PageCodec() const;
   TUserPageChange& PageChange() const { return *PageChange_; }
   TZoomCommands& ZoomCommands() const;
+  // The keys and the clipboard of the areas on the "Images" page.
+  TAreaCommands& AreaCommands() const { return *Areas_; }
   TANewMap& NewMapDialog() const { return *NewMap_; }
   // The settings dialogs, also opened from the Object List's nodes.
   TAMapSet& MapSettings() const { return *MapSet_; }
@@ -208,6 +215,10 @@ private:
   void DeleteMapClick();
   void DeleteLayerClick();
   void DeleteAreaClick();
+  // Edit › Cut, Copy and Paste: the text on the HTML Source page, the areas on Images.
+  void CutClick();
+  void CopyClick();
+  void PasteClick();
   void RulersClick();
   void GuidelinesClick();
   void CutlinesClick();
@@ -280,7 +291,10 @@ private:
   TUserPageChange* PageChange_ = nullptr;
   std::unique_ptr<TRulers> Rulers_;
   QPointer<TZoomCommands> Zoom_;  // owned by the "Images" page
+  TAreaCommands* Areas_ = nullptr;  // owned by the window
+  TFileDrops* Drops_ = nullptr;     // owned by the window
   QMenu* ViewMenu_ = nullptr;
+  QMenu* EditMenu_ = nullptr;
 
   QToolBar* ToolBar_ = nullptr;
   QToolButton* NewButton_ = nullptr;

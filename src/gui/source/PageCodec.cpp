@@ -64,6 +64,8 @@ TPageCodec TPageCodec::Utf8() { return TPageCodec(QByteArrayLiteral("UTF-8")); }
 
 TPageCodec TPageCodec::Latin1() { return TPageCodec(QByteArrayLiteral("ISO-8859-1")); }
 
+TPageCodec TPageCodec::Of(const TPageCodecHook& hook) { return hook ? hook() : TPageCodec(); }
+
 std::string TPageCodec::DeclaredCharset(std::string_view page) {
   THtmlText html;
   html.Text = std::string(page.substr(0, std::min(page.size(), HeadScanLimit)));
@@ -156,6 +158,10 @@ std::string TPageCodec::Encode(QStringView text) const {
     i += length;
   }
   return out;
+}
+
+std::string TPageCodec::EncodeTyped(QStringView typed, std::string_view shown) const {
+  return typed == Decode(shown) ? std::string(shown) : Encode(typed);
 }
 
 }  // namespace zonemap

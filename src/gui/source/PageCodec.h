@@ -11,10 +11,17 @@
 #include <QStringEncoder>
 #include <QStringView>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace zonemap {
+
+class TPageCodec;
+
+// Where a window that shows texts of the page asks for the page's charset at the moment
+// it shows or stores one; an empty hook stands for UTF-8.
+using TPageCodecHook = std::function<TPageCodec()>;
 
 class TPageCodec {
 public:
@@ -31,6 +38,8 @@ public:
   static TPageCodec Named(std::string_view name);
   static TPageCodec Utf8();
   static TPageCodec Latin1();
+  // What the hook gives, UTF-8 without one.
+  static TPageCodec Of(const TPageCodecHook& hook);
 
   // The codec's canonical name ("UTF-8", "ISO-8859-1", "windows-1251" ...).
   QByteArray Name() const { return Name_; }
@@ -43,6 +52,10 @@ public:
   // A character the charset does not have becomes its numeric character reference
   // ("&#252;"), which every browser reads as the character, never "?" or byte 0x1A.
   std::string Encode(QStringView text) const;
+  // The bytes of a field that showed the bytes shown and now holds typed: shown itself
+  // when typed is still what Decode made of it, so that text nobody changed comes back
+  // byte for byte, else Encode(typed).
+  std::string EncodeTyped(QStringView typed, std::string_view shown) const;
 
   friend bool operator==(const TPageCodec& a, const TPageCodec& b) { return a.Name_ == b.Name_; }
 

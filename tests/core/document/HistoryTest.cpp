@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "PageWorld.h"
+#include "document/AreaClipboard.h"
+#include "document/AreaEdits.h"
 #include "document/DocFiles.h"
 #include "document/Edits.h"
 #include "document/History.h"
 #include "document/Project.h"
 #include "model/Editing.h"
 #include "model/Lines.h"
+#include "model/PolyArea.h"
 #include "model/RulerPull.h"
 
 namespace zonemap {
@@ -188,6 +191,39 @@ const std::vector<TCommandCase>& Commands() {
          RulerMouseMove(&w.Plan(), TRulerSide::TopStrip, 100, 60);
          RulerMouseUp(&w.Plan(), TRulerSide::TopStrip, 100, 60);
        }},
+      {"Move Area",
+       [](THistoryWorld& w) {
+         w.AreaAt(0, 1).SetActive(true);
+         MoveAreas(w.Plan(), -10, 1);
+       }},
+      {"Resize Area",
+       [](THistoryWorld& w) {
+         w.AreaAt(0, 2).SetActive(true);
+         ResizeAreas(w.Plan(), 10, -10);
+       }},
+      {"Paste Area",
+       [](THistoryWorld& w) {
+         w.MapAt(1).SetActive(true);
+         PasteAreas(w.MapAt(1), "<AREA SHAPE=CIRCLE COORDS=\"20,20,5\" ID=door>"
+                                "<area shape=poly coords='1,1,9,1,5,5'>");
+       }},
+      {"Duplicate Area",
+       [](THistoryWorld& w) {
+         w.AreaAt(0, 0).SetActive(true);
+         DuplicateAreas(w.Plan());
+       }},
+      {"Cut Area",
+       [](THistoryWorld& w) {
+         w.AreaAt(0, 0).SetActive(true);
+         CutAreas(w.Plan());
+       }},
+      {"Insert Point",
+       [](THistoryWorld& w) {
+         InsertPoint(static_cast<TPolyArea&>(w.AreaAt(0, 2)), 1, {360, 55});
+       }},
+      {"Delete Point",
+       [](THistoryWorld& w) { DeletePoint(static_cast<TPolyArea&>(w.AreaAt(0, 2)), 0); },
+       [](THistoryWorld& w) { w.AreaAt(0, 2).Points().InsertPoint(3, 320, 60); }},
       {"Edit HTML Source",
        [](THistoryWorld& w) {
          SyncToSource(w.Doc);

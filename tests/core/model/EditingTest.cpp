@@ -158,11 +158,18 @@ TEST(EditingTransitions, EveryRowOfTheTable) {
          w.Map.GuideH().SetLinesText("70");
          w.State().SetGuidesVisible(false);
        },
-       [](TEditWorld& w) { w.Press(5, 70); }, TMap::ModeIdle},
+       [](TEditWorld& w) { w.Press(5, 70); }, TMap::ModeSelect},
       {"P arrow inside an area", [](TEditWorld& w) { w.W.Rect(w.Layer, {10, 10, 50, 40}); },
        [](TEditWorld& w) { w.Press(20, 20); }, TMap::ModeMove},
+      // Empty space starts a rubber band, which the release ends.
       {"P arrow, nothing hit", [](TEditWorld& w) { w.ActiveRect(); },
-       [](TEditWorld& w) { w.Press(150, 80); }, TMap::ModeIdle},
+       [](TEditWorld& w) { w.Press(150, 80); }, TMap::ModeSelect},
+      {"P arrow, nothing hit, R", [](TEditWorld& w) { w.ActiveRect(); },
+       [](TEditWorld& w) {
+         w.Press(150, 80);
+         w.Release(160, 90);
+       },
+       TMap::ModeIdle},
       {"P rectangle tool", [](TEditWorld& w) { w.State().SetTool(RectTool); },
        [](TEditWorld& w) { w.Press(20, 20); }, TMap::ModeRect},
       {"P circle tool", [](TEditWorld& w) { w.State().SetTool(CircleTool); },
@@ -555,6 +562,10 @@ TEST_F(EditingTest, ArrowIgnoresAreasOfLockedLayersAndClearsTheSelection) {
   Press(120, 20);
   EXPECT_EQ(Map.ActiveArea(), nullptr);
   EXPECT_FALSE(other.Active());
+  // Empty space as far as the mouse goes: a rubber band, which takes no locked area.
+  EXPECT_EQ(Map.DragMode, TMap::ModeSelect);
+  Release(160, 50);
+  EXPECT_EQ(Map.ActiveArea(), nullptr);
   EXPECT_EQ(Map.DragMode, TMap::ModeIdle);
 
   // A hidden layer is passed over the same way.
@@ -562,7 +573,7 @@ TEST_F(EditingTest, ArrowIgnoresAreasOfLockedLayersAndClearsTheSelection) {
   locked.SetVisible(false);
   Press(120, 20);
   EXPECT_EQ(Map.ActiveArea(), nullptr);
-  EXPECT_EQ(Map.DragMode, TMap::ModeIdle);
+  EXPECT_EQ(Map.DragMode, TMap::ModeSelect);
 }
 
 TEST_F(EditingTest, DrawingToolOnALockedLayerWarnsAndChangesNothing) {

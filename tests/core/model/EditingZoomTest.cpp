@@ -185,7 +185,7 @@ TEST(EditingAtZoom, ReachOfHandlesAndLinesIsInScreenPixels) {
       EXPECT_EQ(w.W.Box.Cursor, off == 2 ? TCursorShape::SizeWE : TCursorShape::Default)
           << zoom.Percent() << " % " << off;
       MouseDown(w.Map, LeftDown, c.x - off, c.y);
-      EXPECT_EQ(w.Map.DragMode, off == 2 ? TMap::ModeLine : TMap::ModeIdle)
+      EXPECT_EQ(w.Map.DragMode, off == 2 ? TMap::ModeLine : TMap::ModeSelect)
           << zoom.Percent() << " % " << off;
     }
   }

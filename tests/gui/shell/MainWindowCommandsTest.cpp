@@ -37,11 +37,15 @@ const char* const RuledItems[] = {
     "DeleteMapItem",   "PopDeleteMapItem",   "DeleteLayerItem",   "PopDeleteLayerItem",
     "GuideSetupItem",  "PopGuideSetupItem",  "CutSetupItem",      "PopCutSetupItem",
     "MapSettingsItem", "PopMapSettingsItem", "LayerSettingsItem", "PopLayerSettingsItem",
+    "CutItem",         "CopyItem",           "PasteItem",         "DuplicateItem",
 };
 
-// The text-editing commands: enabled exactly on the HTML Source page.
-const char* const SourceItems[] = {"UndoItem", "CutItem", "CopyItem", "PasteItem"};
-const char* const SourceButtons[] = {"UndoButton", "CutButton", "CopyButton", "PasteButton"};
+// Undo follows the history on the Images page, which these cases leave empty.
+const char* const SourceItems[] = {"UndoItem"};
+const char* const SourceButtons[] = {"UndoButton"};
+// On the Images page the clipboard's buttons follow their items: the areas.
+const std::pair<const char*, const char*> ClipboardButtons[] = {
+    {"CutButton", "CutItem"}, {"CopyButton", "CopyItem"}, {"PasteButton", "PasteItem"}};
 
 // Items that work in every state.
 const char* const FreeItems[] = {
@@ -59,14 +63,15 @@ TEST(MainWindowCommands, EnablingFollowsTheCurrentMapLayerAndArea) {
   const std::set<std::string> withMap = {
       "NewLayerItem",   "PopNewLayerItem",   "CutMapItem",   "DeleteMapItem",
       "PopDeleteMapItem", "GuideSetupItem",  "PopGuideSetupItem", "CutSetupItem",
-      "PopCutSetupItem", "MapSettingsItem",  "PopMapSettingsItem"};
+      "PopCutSetupItem", "MapSettingsItem",  "PopMapSettingsItem", "PasteItem"};
   std::set<std::string> withLayer = withMap;
   withLayer.insert(
       {"DeleteLayerItem", "PopDeleteLayerItem", "LayerSettingsItem", "PopLayerSettingsItem"});
   auto withArea = [&](const char* ownShape) {
     std::set<std::string> items = withLayer;
     items.insert({"ToFrontItem", "ToBackItem", "ForwardOneItem", "BackOneItem", "DeleteAreaItem",
-                  "PopDeleteAreaItem", "ToRectItem", "ToCircItem", "ToPolyItem"});
+                  "PopDeleteAreaItem", "ToRectItem", "ToCircItem", "ToPolyItem", "CutItem",
+                  "CopyItem", "DuplicateItem"});
     items.erase(ownShape);
     return items;
   };
@@ -110,6 +115,8 @@ TEST(MainWindowCommands, EnablingFollowsTheCurrentMapLayerAndArea) {
       EXPECT_EQ(w.Item(name).isEnabled(), c.Enabled.count(name) == 1) << name;
     for (const char* name : SourceItems) EXPECT_FALSE(w.Item(name).isEnabled()) << name;
     for (const char* name : SourceButtons) EXPECT_FALSE(w.Button(name).isEnabled()) << name;
+    for (const auto& [button, item] : ClipboardButtons)
+      EXPECT_EQ(w.Button(button).isEnabled(), w.Item(item).isEnabled()) << button;
     for (const char* name : FreeItems) EXPECT_TRUE(w.Item(name).isEnabled()) << name;
     for (const char* name : FreeButtons) EXPECT_TRUE(w.Button(name).isEnabled()) << name;
   }

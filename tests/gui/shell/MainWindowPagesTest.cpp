@@ -161,7 +161,8 @@ TEST(MainWindowPages, TheSourcePageTakesTheToolWindowsAndTheEditCommands) {
   ASSERT_TRUE(list.isVisible());
   ASSERT_TRUE(insp.isVisible());
   EXPECT_FALSE(w.Item("UndoItem").isEnabled());
-  EXPECT_FALSE(w.Button("PasteButton").isEnabled());
+  // On the Images page the clipboard works on the areas: a map takes a paste.
+  EXPECT_TRUE(w.Button("PasteButton").isEnabled());
 
   ASSERT_TRUE(PickSource(w));
   EXPECT_TRUE(w.Window->IsHtmlPage());
@@ -197,7 +198,7 @@ TEST(MainWindowPages, TheSourcePageTakesTheToolWindowsAndTheEditCommands) {
   // What was typed is now one step of the document's history.
   EXPECT_TRUE(w.Item("UndoItem").isEnabled());
   EXPECT_EQ(w.Item("UndoItem").text(), "&Undo Edit HTML Source");
-  EXPECT_FALSE(w.Button("CutButton").isEnabled());
+  EXPECT_EQ(w.Button("CutButton").isEnabled(), w.Window->CurrentArea() != nullptr);
   EXPECT_TRUE(w.Doc().Modified());
   EXPECT_EQ(w.Doc().ChildCount(), 2);
   EXPECT_NO_THROW(w.AreaNamed("P"));

@@ -164,6 +164,33 @@ TEST(PageCodec, UnencodableCharactersBecomeCharacterReferences) {
   }
 }
 
+// A field that still shows what it was given gives back the very bytes it was given,
+// also bytes the charset would not write so (a byte the charset leaves undefined, bytes
+// that are no UTF-8); a changed one is encoded.
+TEST(PageCodec, TypedTextLeftAsShownKeepsItsBytes) {
+  struct TCase {
+    const char* Charset;
+    std::string Shown;
+    bool Changed;
+    std::string Bytes;
+  } const cases[] = {
+      {"windows-1251", PrivetCp1251, false, PrivetCp1251},
+      {"windows-1251", "a\x98" "b", false, "a\x98" "b"},
+      {"UTF-8", "caf\xE9", false, "caf\xE9"},
+      {"windows-1251", PrivetCp1251, true, PrivetCp1251 + "&#252;"},
+      {"UTF-8", "caf\xE9", true, "caf\xEF\xBF\xBD\xC3\xBC"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Charset) + (c.Changed ? " changed" : " as shown"));
+    const TPageCodec codec = TPageCodec::Named(c.Charset);
+    const QString typed = codec.Decode(c.Shown) + (c.Changed ? QStringLiteral("\u00FC") : QString());
+    EXPECT_EQ(codec.EncodeTyped(typed, c.Shown), c.Bytes);
+  }
+  // Without a hook a window takes UTF-8.
+  EXPECT_EQ(TPageCodec::Of({}).Name(), "UTF-8");
+  EXPECT_EQ(TPageCodec::Of([] { return TPageCodec::Latin1(); }).Name(), "ISO-8859-1");
+}
+
 TEST(PageText, TypedTextTakesThePagesCodec) {
   const std::string page = Head("<META CHARSET=\"windows-1251\">") + "<P></P>\r\n</BODY>";
   const TPageText text(page);
