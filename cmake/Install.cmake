@@ -110,7 +110,7 @@ if(TARGET zonemap)
   install(FILES ${ZONEMAP_RESOURCES}/mime/zonemap.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
-  if(ZONEMAP_BUILD_TESTS AND EXISTS ${PROJECT_SOURCE_DIR}/tests/install/CMakeLists.txt)
+  if(ZONEMAP_BUILD_TESTS)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)
   endif()
 endif()

@@ -38,5 +38,6 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset "$preset" >/dev/null
+# ZONEMAP_WERROR=ON (CI sets it) makes every compiler warning an error.
+cmake --preset "$preset" -DZONEMAP_WERROR="${ZONEMAP_WERROR:-OFF}" >/dev/null
 cmake --build --preset "$preset"

@@ -273,7 +273,8 @@ public:
     Window->SaveDialog = [this](const std::string&) { return std::optional<std::string>(Next_); };
     Window->resize(1200, 900);
     Window->StartApplication({});
-    QTest::qWaitForWindowExposed(Window.get());
+    // The timings that follow run either way; the wait only lets the first paint happen.
+    static_cast<void>(QTest::qWaitForWindowExposed(Window.get()));
     Settle();
   }
   ~TWindowWorld() {

@@ -6,8 +6,8 @@
 // Areas of a layer that is hidden or locked do not move: the warning that the layer is
 // locked or invisible is shown and nothing changes.
 
+#include "base/Geometry.h"
 #include "model/Layer.h"
-#include "shell/Geometry.h"
 
 namespace zonemap {
 

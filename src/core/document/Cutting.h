@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Geometry.h"
+#include "base/Geometry.h"
 #include "text/LineBreaks.h"
 
 namespace zonemap {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zonemap {
 

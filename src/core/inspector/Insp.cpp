@@ -262,11 +262,6 @@ void TInsp::ShowAreaInList(const TArea* area) {
   ShowAreas();
 }
 
-const std::vector<TInsp::TAreaItem>& TInsp::AreaItems() const {
-  const_cast<TInsp*>(this)->EnsureSorted();
-  return AreaItems_;
-}
-
 int TInsp::AreaIndex() const {
   const_cast<TInsp*>(this)->EnsureSorted();
   return AreaIndex_;

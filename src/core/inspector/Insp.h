@@ -102,8 +102,6 @@ public:
   TDataList& DataList() { return DataList_; }
   // In the Properties grid, the first row of the other attributes.
   int FirstExtraRow() const { return FirstExtraRow_; }
-  // In order: entries added while the document was busy are sorted on the first look.
-  const std::vector<TAreaItem>& AreaItems() const;
   int AreaIndex() const;
   int LastCol() const { return LastCol_; }
   int LastRow() const { return LastRow_; }

@@ -8,6 +8,7 @@
 #include "model/Layer.h"
 #include "model/Map.h"
 #include "model/Selection.h"
+#include "platform/Canvas.h"
 #include "platform/InspectorHooks.h"
 #include "platform/MainHooks.h"
 #include "shell/Messages.h"
@@ -46,8 +47,8 @@ TArea::TArea(TKey key, TLayer& layer, int icon, bool appendLast, std::string_vie
 
 TArea::TArea(TKey key, TArea& old)
     : TNodeData(key, old),
-      Points_(std::move(old.Points_)),
       TextBefore(std::move(old.TextBefore)),
+      Points_(std::move(old.Points_)),
       AttrValues_(old.AttrValues_),
       OtherAttrs_(std::move(old.OtherAttrs_)),
       Settled_(old.Settled_) {

@@ -7,6 +7,8 @@
 // the coordinates, the hit test, the drawing and the moving.
 //
 // All coordinates are map coordinates; the map's Transform places them on the surface.
+// The header names the canvas only by declaration and its pen mode, so that a change of
+// the canvas interface does not rebuild everything that knows areas.
 
 #include <array>
 #include <memory>
@@ -15,15 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "document/NodeData.h"
 #include "model/Nodes.h"
-#include "platform/Canvas.h"
-#include "shell/Geometry.h"
+#include "platform/PenMode.h"
 #include "text/AttrList.h"
 #include "text/TagStyle.h"
 
 namespace zonemap {
 
+class TCanvas;
 class TLayer;
 class TMap;
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/Map.h"
+#include "platform/Canvas.h"
 
 namespace zonemap {
 

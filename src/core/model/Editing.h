@@ -11,7 +11,7 @@
 // a change of selection and a closed polygon. Every new area, handle step and move step
 // marks the document modified; lines moved with the mouse do not.
 
-#include "shell/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zonemap {
 

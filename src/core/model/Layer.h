@@ -9,8 +9,8 @@
 
 #include <string_view>
 
+#include "base/Color.h"
 #include "document/NodeData.h"
-#include "platform/Color.h"
 
 namespace zonemap {
 

@@ -18,11 +18,11 @@
 #include <variant>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "document/NodeData.h"
 #include "model/SurfaceTransform.h"
 #include "platform/LoadPicture.h"
 #include "platform/Picture.h"
-#include "shell/Geometry.h"
 #include "text/AttrList.h"
 #include "text/TagStyle.h"
 

@@ -6,6 +6,7 @@
 #include "document/DocLink.h"
 #include "model/Area.h"
 #include "model/Map.h"
+#include "platform/Canvas.h"
 
 namespace zonemap {
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "shell/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zonemap {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Map.h"
+#include "platform/Canvas.h"
 
 namespace zonemap {
 

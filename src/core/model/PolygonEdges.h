@@ -4,7 +4,7 @@
 // the last one back to vertex 0; the pointer is on it within HandleReach screen pixels
 // of the line between the middles of the two vertices' pixels, at every zoom.
 
-#include "shell/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zonemap {
 

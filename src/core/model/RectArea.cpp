@@ -1,6 +1,7 @@
 #include "model/RectArea.h"
 
 #include "model/Map.h"
+#include "platform/Canvas.h"
 
 namespace zonemap {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <variant>
 
+#include "base/Geometry.h"
 #include "model/Lines.h"
 #include "model/Map.h"
 #include "model/Ruler.h"
-#include "shell/Geometry.h"
 
 namespace zonemap {
 

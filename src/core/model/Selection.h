@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "shell/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zonemap {
 

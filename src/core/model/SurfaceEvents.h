@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "base/Geometry.h"
 #include "model/Editing.h"
 #include "model/RulerPull.h"
-#include "shell/Geometry.h"
 
 namespace zonemap {
 

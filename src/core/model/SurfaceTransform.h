@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "shell/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zonemap {
 

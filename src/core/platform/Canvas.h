@@ -2,7 +2,8 @@
 // The canvas the maps, areas, lines and rulers draw on. Coordinates are those of the
 // surface that owns the canvas; a rectangle (x1, y1, x2, y2) covers x1..x2-1 and
 // y1..y2-1, and a line from the current position to (x, y) leaves out its end pixel.
-// The pen, brush and font stay as they were set until the next change.
+// The pen, brush and font stay as they were set until the next change. The interface
+// stands on the value types of base/ (points, rectangles, colours) and nothing else.
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "shell/Geometry.h"
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "platform/PenMode.h"
 
 namespace zonemap {
 
@@ -20,11 +22,6 @@ class TPicture;
 // Not a colour of its own but the system's colour of button faces, which the margins
 // and the rulers are filled with; the high byte keeps it apart from every RGB value.
 inline constexpr TColor ButtonFaceColor = 0x8000000F;
-
-// Copy: the pen colour replaces the pixel. NotXor: the pixel becomes the inverse of
-// pen colour xor pixel, so a black pen inverts and a second drawing restores. Not:
-// the pixel is inverted and the pen colour is ignored.
-enum class TPenMode { Copy, NotXor, Not };
 
 // A font by face and size in points, or by height in pixels when Height is above 0.
 // Escapement turns the text, in tenths of a degree (900 runs upwards).

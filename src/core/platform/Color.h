@@ -1,10 +1,5 @@
 #pragma once
+// Moved to base/Color.h. This forwarding header only keeps branches that were begun
+// before the move building; it goes once they have landed. Include "base/Color.h".
 
-#include <cstdint>
-
-namespace zonemap {
-
-// A colour as the drawing layer takes it: 0x00BBGGRR, red in the low byte.
-using TColor = std::uint32_t;
-
-}  // namespace zonemap
+#include "base/Color.h"

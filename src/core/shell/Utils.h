@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "shell/Geometry.h"
+#include "base/Color.h"
+#include "base/Geometry.h"
 
 namespace zonemap {
 

@@ -22,9 +22,6 @@ public:
   // An e-mail address shown and copied bare, opened with "mailto:".
   static TLinkLabel* MailLink(const std::string& address, QWidget* parent = nullptr);
 
-  const std::string& Target() const { return Target_; }
-  const std::string& ClipText() const { return ClipText_; }
-
   // What a click does.
   void Open() const;
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/Color.h"
+#include "base/Color.h"
 
 namespace zonemap {
 

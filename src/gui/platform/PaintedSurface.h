@@ -67,7 +67,6 @@ public:
   QRect VisibleRect() const;
   const QImage& BackingImage() const { return Canvas_.Image(); }
   TQtCanvas& QtCanvas() { return Canvas_; }
-  bool Stale() const { return Stale_; }
   // Brings the image in step with the part in view, with the full redraw when it is
   // stale; the paint event starts with it.
   void UpdateImage();

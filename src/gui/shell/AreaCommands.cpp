@@ -86,7 +86,7 @@ TAreaCommands::TAreaCommands(QWidget& page, QMenu& edit, QAction& paste, THooks 
     for (const int modifiers : {0, int(Qt::SHIFT), int(Qt::ALT), int(Qt::ALT | Qt::SHIFT)})
       AddKey(page, static_cast<int>(binding.Key), binding.Code | modifiers);
   AddKey(page, static_cast<int>(TSurfaceKey::Tab), Qt::Key_Tab);
-  AddKey(page, static_cast<int>(TSurfaceKey::Tab), Qt::SHIFT | Qt::Key_Backtab);
+  AddKey(page, static_cast<int>(TSurfaceKey::Tab), (Qt::SHIFT | Qt::Key_Backtab).toCombined());
   AddKey(page, static_cast<int>(TSurfaceKey::Tab), Qt::Key_Backtab);
   AddKey(page, static_cast<int>(TSurfaceKey::Home), Qt::Key_Home);
   AddKey(page, static_cast<int>(TSurfaceKey::End), Qt::Key_End);

@@ -5,13 +5,13 @@
 // point under the pointer stays under it), and the status bar's zoom panel beside the
 // pointer position. Each map keeps its own zoom; the panel shows the current map's.
 
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QStatusBar;
 

@@ -26,7 +26,6 @@ public:
 
   const std::string& Bytes() const { return Bytes_; }
   const TPageCodec& Codec() const { return Codec_; }
-  TLineBreak Break() const { return Break_; }
   // What the editor shows; a break of the editor's own inside a line ("\u2029")
   // already stands as "\n", so that this is what the editor gives back untouched.
   const QString& Text() const { return Text_; }

@@ -314,7 +314,9 @@ TEST(ImportHtml, BadPagesGiveACleanResultAndSyncCleanly) {
     SyncToSource(w.Doc);
     SyncToSource(w.Doc);
     EXPECT_EQ(w.Ui.Shown.size(), static_cast<std::size_t>(c.Boxes));
-    if (c.Maps == 0) EXPECT_EQ(w.Editor.GetText(), c.Page);
+    if (c.Maps == 0) {
+      EXPECT_EQ(w.Editor.GetText(), c.Page);
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
   }
 }

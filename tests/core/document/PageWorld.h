@@ -1,9 +1,9 @@
 #pragma once
-// A document over recording views and an editor that holds its bytes, for the tests of
-// the import and the synchronisation of the page. The settings are those of a first
-// start (HREF "#", IMG attributes BORDER=0), the document's folder /site/pages/ unless
-// a test puts its files in a scratch folder. Every message box is answered from the
-// script and logged.
+// A document over the recording views of TRecordingViews (with an editor that holds its
+// bytes), for the tests of the import and the synchronisation of the page. The settings
+// are those of a first start (HREF "#", IMG attributes BORDER=0), the document's folder
+// /site/pages/ unless a test puts its files in a scratch folder. Every message box is
+// answered from the script and logged.
 
 #include <string>
 #include <string_view>
@@ -12,42 +12,18 @@
 #include "document/Doc.h"
 #include "document/Import.h"
 #include "document/Sync.h"
-#include "fakes/RecordingCanvas.h"
-#include "fakes/RecordingInspectorHooks.h"
-#include "fakes/RecordingMainHooks.h"
-#include "fakes/RecordingTreeMirror.h"
-#include "fakes/ScriptedMessageUi.h"
+#include "fakes/RecordingViews.h"
 #include "model/Area.h"
 #include "model/Layer.h"
 #include "model/Map.h"
-#include "model/MapWorld.h"
-#include "platform/Platform.h"
-#include "platform/SourceLines.h"
 #include "shell/State.h"
 
 namespace zonemap::testpages {
 
-struct TPageWorld {
+struct TPageWorld : TRecordingViews<> {
   TStateScope Settings{std::string()};
-  TScriptedMessageUi Ui;
-  TRecordingMainHooks Main;
-  TPlatformScope Scope{&Ui, &Main};
-  TRecordingTreeMirror Tree;
-  testmaps::TActivatingTabs Tabs;
-  TRecordingSurface Box;
-  TRecordingSurface RulerH;
-  TRecordingSurface RulerV;
-  TRecordingInspectorHooks Insp;
-  TNullSourceLines Editor;
   // Last, so that it goes first, while its views still answer.
-  TDoc Doc{TDocViews{.ObjectTree = &Tree,
-                     .MapTabs = &Tabs,
-                     .PaintBox = &Box,
-                     .RulerHBox = &RulerH,
-                     .RulerVBox = &RulerV,
-                     .Inspector = &Insp,
-                     .Main = &Main,
-                     .SourceLines = &Editor}};
+  TDoc Doc{Views()};
 
   TPageWorld() {
     Settings.Get().Load();
@@ -62,12 +38,6 @@ struct TPageWorld {
   TLayer& LayerOf(int map) const { return *MapAt(map).LayerAt(0); }
   TArea& AreaAt(int map, int area) const { return *LayerOf(map).AreaAt(area); }
 
-  // Expects the message boxes shown since the last call, in order, and forgets them.
-  std::vector<std::string> TakeMessages() {
-    std::vector<std::string> texts = Ui.Texts();
-    Ui.Shown.clear();
-    return texts;
-  }
   // Scripts OK for n information boxes to come.
   void ExpectBoxes(int n) {
     for (int i = 0; i < n; ++i) Ui.Answer(TMsgResult::OK);

@@ -12,10 +12,7 @@
 #include "document/Project.h"
 #include "document/Sync.h"
 #include "fakes/PictureFixtures.h"
-#include "fakes/RecordingCanvas.h"
-#include "fakes/RecordingInspectorHooks.h"
-#include "fakes/RecordingMainHooks.h"
-#include "fakes/RecordingTreeMirror.h"
+#include "fakes/RecordingViews.h"
 #include "fakes/ScratchFolder.h"
 #include "model/Area.h"
 #include "model/CircArea.h"
@@ -27,7 +24,6 @@
 #include "model/RectArea.h"
 #include "platform/FileError.h"
 #include "platform/MessageUi.h"
-#include "platform/Platform.h"
 #include "shell/State.h"
 
 using namespace zonemap;
@@ -57,29 +53,13 @@ public:
   std::vector<TMsgKind> Kinds;
 };
 
-// A document over recording views, with the settings of a first start and HtmlDir on
-// a scratch folder that holds the picture img/pic.gif of 20 by 10 pixels.
-struct TWorld {
+// A document over recording views whose message boxes are logged, with the settings of
+// a first start and HtmlDir on a scratch folder that holds the picture img/pic.gif of 20
+// by 10 pixels.
+struct TWorld : TRecordingViews<TLoggingMessageUi> {
   TScratchFolder Folder;
   TStateScope Settings{std::string()};
-  TLoggingMessageUi Ui;
-  TRecordingMainHooks Main;
-  TPlatformScope Scope{&Ui, &Main};
-  TRecordingTreeMirror Tree;
-  testmaps::TActivatingTabs Tabs;
-  TRecordingSurface Box;
-  TRecordingSurface RulerH;
-  TRecordingSurface RulerV;
-  TRecordingInspectorHooks Insp;
-  TNullSourceLines Editor;
-  TDoc Doc{TDocViews{.ObjectTree = &Tree,
-                     .MapTabs = &Tabs,
-                     .PaintBox = &Box,
-                     .RulerHBox = &RulerH,
-                     .RulerVBox = &RulerV,
-                     .Inspector = &Insp,
-                     .Main = &Main,
-                     .SourceLines = &Editor}};
+  TDoc Doc{Views()};
 
   explicit TWorld(const std::filesystem::path& folder = {}) {
     Settings.Get().Load();

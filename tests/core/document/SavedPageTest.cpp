@@ -19,7 +19,7 @@ const std::string Page =
 TEST(SavedPageText, HoldsTheUnsavedAreaAndLeavesTheDocumentAsItWas) {
   TPageWorld w;
   w.Import(Page);
-  TNodeData::Create<TRectArea>(w.LayerOf(0), MakeRect(1, 2, 30, 40), true, "new");
+  TNodeData::Create<TRectArea>(w.LayerOf(0), TRect{1, 2, 30, 40}, true, "new");
   const std::string before = w.Doc.Html.Text;
 
   const std::string saved = SavedPageText(w.Doc);

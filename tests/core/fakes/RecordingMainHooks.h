@@ -129,7 +129,19 @@ public:
 
 private:
   void Show(const char* what, bool visible) {
+    // GCC 12 at -O2 sees the short string's inline buffer overrun where the appended
+    // text moves the string to the heap: its known false positive in std::string's
+    // operator+, reported as -Warray-bounds and, that one silenced, as
+    // -Wstringop-overflow.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
     Log.push_back(std::string(visible ? "show " : "hide ") + what);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   }
 };
 

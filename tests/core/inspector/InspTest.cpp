@@ -352,7 +352,9 @@ TEST(Insp, RefusedOtherAttributesChangeNothing) {
     w.Grid().Type(c.Text);
     w.Insp.Commit();
     ASSERT_EQ(w.W.Ui.Shown.size(), 1u) << c.Text;
-    if (c.Message) EXPECT_EQ(w.W.Ui.Shown[0].Text, c.Message);
+    if (c.Message) {
+      EXPECT_EQ(w.W.Ui.Shown[0].Text, c.Message);
+    }
     EXPECT_EQ(rect.OtherAttrs().Count(), 1) << c.Text;
     EXPECT_EQ(rect.OtherAttrs().NameAt(0), "Data_X");
     EXPECT_EQ(rect.OtherAttrs().ValueAt(0), "1");

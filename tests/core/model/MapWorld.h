@@ -1,68 +1,28 @@
 #pragma once
-// A document over recording views for the tests of maps and layers: tree, tabs that
-// activate their map when selected (as the window's tab set does), drawing surface,
-// ruler strips, inspector, main hooks and scripted messages. The settings are the
-// defaults of a first start (HREF "#", IMG attributes BORDER=0), with no file.
+// A document over the recording views of TRecordingViews, for the tests of maps and
+// layers. The settings are the defaults of a first start (HREF "#", IMG attributes
+// BORDER=0), with no file.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "document/Doc.h"
-#include "fakes/RecordingCanvas.h"
-#include "fakes/RecordingInspectorHooks.h"
-#include "fakes/RecordingMainHooks.h"
-#include "fakes/RecordingTabStrip.h"
-#include "fakes/RecordingTreeMirror.h"
-#include "fakes/ScriptedMessageUi.h"
+#include "fakes/RecordingViews.h"
 #include "model/Area.h"
 #include "model/CircArea.h"
 #include "model/Layer.h"
 #include "model/Map.h"
 #include "model/PolyArea.h"
 #include "model/RectArea.h"
-#include "platform/Platform.h"
 #include "shell/State.h"
 
 namespace zonemap::testmaps {
 
-// Records like TRecordingTabStrip; selecting another tab activates its map.
-class TActivatingTabs final : public TTabStrip {
-public:
-  TRecordingTabStrip Rec;
-
-  void AddTab(const std::string& text, TMap* map) override { Rec.AddTab(text, map); }
-  void RemoveTab(int index) override { Rec.RemoveTab(index); }
-  void SetTabText(int index, const std::string& text) override { Rec.SetTabText(index, text); }
-  int TabIndex() const override { return Rec.TabIndex(); }
-  void SetTabIndex(int index) override {
-    const int old = Rec.Index;
-    Rec.SetTabIndex(index);
-    if (Rec.Index != old && Rec.Index >= 0) Rec.TabMap(Rec.Index)->SetActive(true);
-  }
-  int TabCount() const override { return Rec.TabCount(); }
-  TMap* TabMap(int index) const override { return Rec.TabMap(index); }
-};
-
-struct TMapWorld {
+struct TMapWorld : TRecordingViews<> {
   TStateScope Settings{std::string()};
-  TScriptedMessageUi Ui;
-  TRecordingMainHooks Main;
-  TPlatformScope Scope{&Ui, &Main};
-  TRecordingTreeMirror Tree;
-  TActivatingTabs Tabs;
-  TRecordingSurface Box;
-  TRecordingSurface RulerH;
-  TRecordingSurface RulerV;
-  TRecordingInspectorHooks Insp;
   // Last, so that it goes first, while its views still answer.
-  TDoc Doc{TDocViews{.ObjectTree = &Tree,
-                     .MapTabs = &Tabs,
-                     .PaintBox = &Box,
-                     .RulerHBox = &RulerH,
-                     .RulerVBox = &RulerV,
-                     .Inspector = &Insp,
-                     .Main = &Main}};
+  TDoc Doc{Views()};
 
   TMapWorld() {
     Settings.Get().Load();
@@ -94,15 +54,6 @@ struct TMapWorld {
     return poly;
   }
 
-  TRecordingCanvas& Canvas() { return Box.Recorder; }
-  void ClearLogs() {
-    Box.Recorder.Clear();
-    RulerH.Recorder.Clear();
-    RulerV.Recorder.Clear();
-    Insp.Calls.clear();
-    Main.Log.clear();
-    Tabs.Rec.Log.clear();
-  }
   // The start of the editing tests: map as 200 by 100 pixels, the arrow tool,
   // guidelines and cutlines showing, snapping on, nothing modified or logged yet.
   void ReadyForEditing(TMap& map) {
@@ -116,9 +67,6 @@ struct TMapWorld {
     Doc.SetModified(false);
     ClearLogs();
   }
-
-  // The map painted its whole surface since the logs were cleared.
-  bool Redrawn() const { return Box.Recorder.Text().find("FillRect") != std::string::npos; }
 };
 
 // The names (or display names) of a node's children, joined with blanks.

@@ -4,10 +4,7 @@
 #include <utility>
 
 #include "document/Doc.h"
-#include "fakes/RecordingCanvas.h"
-#include "fakes/RecordingMainHooks.h"
-#include "fakes/RecordingTabStrip.h"
-#include "fakes/RecordingTreeMirror.h"
+#include "fakes/RecordingViews.h"
 #include "model/Lines.h"
 #include "model/Map.h"
 #include "model/Ruler.h"
@@ -22,20 +19,9 @@ constexpr TRulerSide Top = TRulerSide::TopStrip;
 constexpr TRulerSide Left = TRulerSide::LeftStrip;
 
 // The active 200 by 100 map of a document, guidelines and cutlines hidden.
-struct RulerPullTest : testing::Test {
+struct RulerPullTest : testing::Test, TRecordingViews<> {
   TStateScope Settings{std::string()};
-  TRecordingTreeMirror Tree;
-  TRecordingTabStrip Tabs;
-  TRecordingMainHooks Main;
-  TRecordingSurface Box;
-  TRecordingSurface RulH;
-  TRecordingSurface RulV;
-  TDoc Doc{TDocViews{.ObjectTree = &Tree,
-                     .MapTabs = &Tabs,
-                     .PaintBox = &Box,
-                     .RulerHBox = &RulH,
-                     .RulerVBox = &RulV,
-                     .Main = &Main}};
+  TDoc Doc{Views()};
   TMap& Map = TNodeData::Create<TMap>(Doc, "m1");
 
   RulerPullTest() {
@@ -45,8 +31,6 @@ struct RulerPullTest : testing::Test {
     Doc.SetModified(false);
     Box.Recorder.Clear();
   }
-
-  bool Redrawn() const { return Box.Recorder.Text().find("FillRect") != std::string::npos; }
 };
 
 TEST_F(RulerPullTest, LeftStripPullsAVerticalGuidelineFromTheViewsEdge) {

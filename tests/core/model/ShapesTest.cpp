@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "model/AreaFromCoords.h"
 #include "model/AreaWorld.h"
 #include "model/Lines.h"
-#include "shell/Geometry.h"
 
 using namespace zonemap;
 using namespace zonemap::testareas;

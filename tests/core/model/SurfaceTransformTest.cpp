@@ -21,7 +21,9 @@ TEST(SurfaceTransform, MapPixelsCoverTheSurfacePixelsThatShowThem) {
       for (int s = t.ToSurface(m); s < t.ToSurface(m + 1); ++s)
         ASSERT_EQ(t.ToMap(s), m) << ZoomStep(i).Percent() << "% pixel " << m;
       const int c = t.Centre(m);
-      if (t.ToSurface(m + 1) > t.ToSurface(m)) EXPECT_EQ(t.ToMap(c), m);
+      if (t.ToSurface(m + 1) > t.ToSurface(m)) {
+        EXPECT_EQ(t.ToMap(c), m);
+      }
     }
   }
 }

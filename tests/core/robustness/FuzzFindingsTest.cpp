@@ -200,8 +200,9 @@ TEST(FuzzFindings, QuoteTextChoosesQuotesThatReadBack) {
     EXPECT_EQ(QuoteText(value), text);
     TAttrList list;
     list.ParseAttrs("X=" + text);
-    if (value.find('"') == std::string::npos || value.find('\'') == std::string::npos)
+    if (value.find('"') == std::string::npos || value.find('\'') == std::string::npos) {
       EXPECT_EQ(list.ValueAt(0), value) << text;
+    }
   }
 }
 

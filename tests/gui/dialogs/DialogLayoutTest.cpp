@@ -123,8 +123,9 @@ TEST(DialogLayout, NothingIsClippedOrOutsideTheDialog) {
       EXPECT_TRUE(inside.contains(InDialog(*widget, *dialog))) << what;
       if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->textFormat() == Qt::AutoText && label->pixmap().isNull() &&
-            !label->text().contains(QLatin1String("<a ")))
+            !label->text().contains(QLatin1String("<a "))) {
           EXPECT_FALSE(Qt::mightBeRichText(label->text())) << label->text().toStdString();
+        }
       }
     }
     // A grid of attributes leaves its values room.

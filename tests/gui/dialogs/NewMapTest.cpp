@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +10,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -46,6 +47,27 @@ bool RunNewMap(TMainWindowWorld& w, const std::function<void(TANewMap&)>& act,
     QTest::mouseClick(&w.Button("NewMapButton"), Qt::LeftButton);
   return opened;
 }
+
+// Counts the windows of a class that are shown while it lives, and closes each one as
+// soon as its event loop runs.
+template <class TWindow>
+class TShowSpy final : public QObject {
+public:
+  TShowSpy() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TShowSpy() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  int Count = 0;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = event->type() == QEvent::Show ? qobject_cast<TWindow*>(watched) : nullptr;
+    if (window) {
+      ++Count;
+      QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
 
 // Replaces the field's text as the user does.
 void Type(QLineEdit& edit, const std::string& text) {
@@ -475,23 +497,13 @@ TEST(NewMapDialog, EveryNewMapCommandOpensTheDialogButNotWhileBusy) {
   }
   EXPECT_TRUE(w.Button("NewMapButton").isEnabled());
 
-  // Should the dialog open all the same, it is closed again rather than left to block.
-  bool opened = false;
-  const auto closeAnyModal = [&opened] {
-    QTimer::singleShot(50, [&opened] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        opened = true;
-        modal->close();
-      }
-    });
-  };
+  // While busy neither opens it. Were it shown all the same, the spy closes it as soon
+  // as its loop runs, so that the test fails instead of blocking.
+  TShowSpy<TANewMap> shown;
   w.Doc().BeginWait();
-  closeAnyModal();
   w.Item("NewMapItem").trigger();
-  closeAnyModal();
   QTest::mouseClick(&w.Button("NewMapButton"), Qt::LeftButton);
-  QTest::qWait(100);
-  EXPECT_FALSE(opened);
+  EXPECT_EQ(shown.Count, 0);
   w.Doc().EndWait();
 }
 

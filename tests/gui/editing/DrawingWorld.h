@@ -13,10 +13,10 @@
 
 #include <string>
 
+#include "base/Geometry.h"
 #include "model/Map.h"
 #include "model/Ruler.h"
 #include "platform/SurfaceWidget.h"
-#include "shell/Geometry.h"
 #include "shell/ImagesPage.h"
 #include "shell/MainWindowWorld.h"
 

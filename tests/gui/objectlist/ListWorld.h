@@ -2,8 +2,9 @@
 // An Object List for the tests, made as the application makes it: its creation runs a
 // start that makes the settings (defaults, no file) and a document over the window's
 // tree; its destruction runs the stop, which lets them go. The main window is a plain
-// widget, its hooks a recording fake, the map tabs a recording strip that activates
-// the map of the tab it selects. Message boxes are answered from the script.
+// widget; its hooks, the map tabs and the message UI are those of TRecordingViews (the
+// tabs activate the map of the tab they select, message boxes are answered from the
+// script).
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/fakes/RecordingMainHooks.h"
-#include "../../core/fakes/RecordingTabStrip.h"
-#include "../../core/fakes/ScriptedMessageUi.h"
+#include "../../core/fakes/RecordingViews.h"
 #include "document/Doc.h"
 #include "document/Import.h"
 #include "model/Area.h"
@@ -42,25 +41,7 @@
 
 namespace zonemap::test {
 
-// Selecting a tab activates its map, as the main window's tab set does.
-class TActivatingTabs final : public TTabStrip {
-public:
-  TRecordingTabStrip Rec;
-
-  void AddTab(const std::string& text, TMap* map) override { Rec.AddTab(text, map); }
-  void RemoveTab(int index) override { Rec.RemoveTab(index); }
-  void SetTabText(int index, const std::string& text) override { Rec.SetTabText(index, text); }
-  int TabIndex() const override { return Rec.TabIndex(); }
-  void SetTabIndex(int index) override {
-    const int old = Rec.Index;
-    Rec.SetTabIndex(index);
-    if (Rec.Index != old && Rec.Index >= 0) Rec.TabMap(Rec.Index)->SetActive(true);
-  }
-  int TabCount() const override { return Rec.TabCount(); }
-  TMap* TabMap(int index) const override { return Rec.TabMap(index); }
-};
-
-class TListWorld {
+class TListWorld : public TRecordingViews<> {
 public:
   TListWorld() {
     TAList::THooks hooks;
@@ -199,17 +180,6 @@ public:
     QApplication::processEvents();
   }
 
-  // Expects the message boxes shown since the last call, in order, and forgets them.
-  std::vector<std::string> TakeMessages() {
-    std::vector<std::string> texts = Ui.Texts();
-    Ui.Shown.clear();
-    return texts;
-  }
-
-  TScriptedMessageUi Ui;
-  TRecordingMainHooks Main;
-  TPlatformScope Scope{&Ui, &Main};
-  TActivatingTabs Tabs;
   QWidget MainWindow;
   std::unique_ptr<TStateScope> Settings;
   std::unique_ptr<TDoc> Doc;

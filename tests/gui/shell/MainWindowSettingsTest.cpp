@@ -105,9 +105,15 @@ TEST(MainWindowSettings, StoredPlacesAreHeldToTheScreen) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Values);
     TMainWindowWorld w;
-    w.Folder.Write("Zonemap.ini", std::string("[Main]\r\nHelpLang=1\r\n") + "[Window]\r\n" +
-                                      c.Values + "[List]\r\nView=1\r\n" + c.Values +
-                                      "[Insp]\r\nView=1\r\n" + c.Values);
+    // Appended piece by piece: GCC 12 takes the chain of operator+ for an overrun of the
+    // short string's buffer (its -Warray-bounds false positive).
+    std::string ini = "[Main]\r\nHelpLang=1\r\n[Window]\r\n";
+    ini += c.Values;
+    ini += "[List]\r\nView=1\r\n";
+    ini += c.Values;
+    ini += "[Insp]\r\nView=1\r\n";
+    ini += c.Values;
+    w.Folder.Write("Zonemap.ini", ini);
     w.Start();
     for (QWidget* window :
          {static_cast<QWidget*>(w.Window.get()), static_cast<QWidget*>(w.Window->ObjectList()),

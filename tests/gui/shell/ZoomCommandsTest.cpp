@@ -167,7 +167,9 @@ TEST(ZoomCommands, PixelGridFromSixHundredPercentAndItsSwitch) {
   // Only on the grid's columns and rows (every 6th pixel of the surface).
   for (int y = 1; y < 60; ++y)
     for (int x = 1; x < 60; ++x)
-      if (x % 6 != 0 && y % 6 != 0) ASSERT_EQ(withGrid.pixel(x, y), without.pixel(x, y)) << x << "," << y;
+      if (x % 6 != 0 && y % 6 != 0) {
+        ASSERT_EQ(withGrid.pixel(x, y), without.pixel(x, y)) << x << "," << y;
+      }
 }
 
 TEST(ZoomCommands, ItemsWorkOnlyWithAMapOnTheImagesPage) {

@@ -3,29 +3,9 @@
 #include <vector>
 
 #include "fakes/RecordingCanvas.h"
-#include "fakes/RecordingTabStrip.h"
-#include "platform/DrawingSurface.h"
 #include "platform/Picture.h"
-#include "platform/TabStrip.h"
 
 using namespace zonemap;
-
-TEST(NullViews, AnswerAsIfNothingWereThere) {
-  TNullDrawingSurface surface;
-  EXPECT_EQ(surface.Width(), 0);
-  EXPECT_EQ(surface.Canvas().TextExtent("100"), TTextExtent{});
-  // What the core sets it reads back, window or not.
-  surface.SetWidth(2200);
-  surface.SetHorzScrollPos(1000);
-  EXPECT_EQ(surface.Width(), 2200);
-  EXPECT_EQ(surface.HorzScrollPos(), 1000);
-
-  TNullTabStrip tabs;
-  tabs.AddTab("Map1", nullptr);
-  EXPECT_EQ(tabs.TabCount(), 0);
-  EXPECT_EQ(tabs.TabIndex(), -1);
-  EXPECT_EQ(tabs.TabMap(0), nullptr);
-}
 
 // The log format other tests compare against.
 TEST(RecordingCanvas, LogsPenAndBrushOnlyWhenTheyChange) {
