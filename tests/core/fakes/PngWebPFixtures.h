@@ -45,7 +45,7 @@ inline int PngChannels(int colourType) {
   }
 }
 
-// The spec with the samples of a pattern that reaches every level of the depth: sample
+// A PNG with the samples of a pattern that reaches every level of the depth: sample
 // (x, y, c) = (7x + 13y + 5c + seed) mod 2^Depth. 16-bit samples repeat their high byte
 // in the low one, so that they scale to 8 bits exactly.
 inline TPngSpec PatternPng(int width, int height, int colourType, int depth, int seed = 0) {
