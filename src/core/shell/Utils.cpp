@@ -90,24 +90,30 @@ bool StripCommonDirs(std::string_view& target, std::string_view& base) {
   return removed;
 }
 
+// The length of the scheme that starts the text ("http" in http://host/), or nothing
+// when the text does not start with a scheme followed by ':'.
+std::optional<std::size_t> SchemeLength(std::string_view text) {
+  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !isAlpha(text[0])) return std::nullopt;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':') return i;
+    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 // A picture's path that is a URL: scheme "://" as in http://host/, or one of the schemes
 // written without it (data:, mailto:, javascript:). A file name with a colon (a:b.gif)
 // is a file.
 bool IsPictureUrl(std::string_view text) {
-  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.empty() || !isAlpha(text[0])) return false;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ':') {
-      if (text.substr(i + 1).starts_with("//")) return true;
-      const std::string_view scheme = text.substr(0, i);
-      for (const std::string_view known : {"http", "https", "ftp", "file", "data", "mailto", "javascript"})
-        if (SameText(scheme, known)) return true;
-      return false;
-    }
-    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
-  }
+  const std::optional<std::size_t> length = SchemeLength(text);
+  if (!length) return false;
+  if (text.substr(*length + 1).starts_with("//")) return true;
+  const std::string_view scheme = text.substr(0, *length);
+  for (const std::string_view known : {"http", "https", "ftp", "file", "data", "mailto", "javascript"})
+    if (SameText(scheme, known)) return true;
   return false;
 }
 
@@ -134,17 +140,7 @@ std::optional<int> ParseInt(std::string_view text) {
 
 }  // namespace
 
-bool HasUrlScheme(std::string_view text) {
-  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.empty() || !isAlpha(text[0])) return false;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ':') return true;
-    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
-  }
-  return false;
-}
+bool HasUrlScheme(std::string_view text) { return SchemeLength(text).has_value(); }
 
 TColor ColorFromName(std::string_view name, TColor defaultValue) {
   for (const TNamedColor& color : ColorTable)
