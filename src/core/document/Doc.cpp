@@ -72,7 +72,7 @@ void TDoc::EndWait() {
 void TDoc::SetModified(bool modified) {
   // Inside a step the history decides at its end; outside, a save makes the state the
   // saved one, and a change that is no step cuts the way back to it.
-  if (History.Recording() && !History.Applying()) {
+  if (History.Collecting()) {
     if (modified)
       History.NoteModified();
     else

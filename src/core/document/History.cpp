@@ -108,11 +108,13 @@ void THistory::EndStep() {
 }
 
 void THistory::Add(TChange change) {
-  if (Depth_ == 0 || Applying_) return;
+  if (!Collecting()) return;
   Open_.Changes.push_back(std::move(change));
 }
 
 void THistory::RecordInsert(const TNodeData& node) {
+  // Outside a step the node's text would be written only to be thrown away.
+  if (!Collecting()) return;
   TChange change;
   change.Path = PathOf(node);
   change.HasAfter = true;
@@ -122,6 +124,7 @@ void THistory::RecordInsert(const TNodeData& node) {
 }
 
 void THistory::RecordRemove(const TNodeData& node) {
+  if (!Collecting()) return;
   TChange change;
   change.Path = PathOf(node);
   change.HasBefore = true;
@@ -131,7 +134,7 @@ void THistory::RecordRemove(const TNodeData& node) {
 }
 
 void THistory::RecordMoveFrom(const TNodeData& node) {
-  if (Depth_ == 0 || Applying_) return;
+  if (!Collecting()) return;
   Pending_.push_back({&node, PathOf(node), TEditScope::Whole, std::string(), {}});
 }
 
@@ -149,7 +152,7 @@ void THistory::RecordMoveTo(const TNodeData& node) {
 }
 
 void THistory::RecordBefore(const TNodeData& node, TEditScope scope) {
-  if (Depth_ == 0 || Applying_) return;
+  if (!Collecting()) return;
   const bool whole = scope == TEditScope::Whole;
   Pending_.push_back({&node, PathOf(node), scope, WriteNodeText(node, whole), ListsOf(node, whole)});
 }

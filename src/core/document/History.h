@@ -65,8 +65,8 @@ public:
   void NoteModified();
   // The document was saved while a step was open: the state at its end is the saved one.
   void NoteSavedInStep();
-  // A step is open, or one is being undone or redone: the changes are the history's.
-  bool Recording() const { return Depth_ > 0 || Applying_; }
+  // A step is open and no undo or redo is running: changes go into the open step.
+  bool Collecting() const { return Depth_ > 0 && !Applying_; }
   // Undo or redo is putting the document back: hooks that keep the page's text in step
   // leave it alone, the history restores it itself.
   bool Applying() const { return Applying_; }
